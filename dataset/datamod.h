@@ -1,0 +1,130 @@
+#pragma once
+// The data module: the one container of data that every subsystem shares.
+// It holds the input data set field for field as the input file holds it,
+// the title lines, the current file name, the state of a year-by-year series,
+// the buffers that the file readers fill, and the input-file reader's layout
+// state. Fields are read and assigned directly through the global DataMod.
+// At creation every number is 0, every text and line set empty, every flag false.
+#include <cstdint>
+#include <string>
+
+#include "platform/core/arrays.h"
+
+class TDataMod {
+public:
+    // --- file names ---
+    std::string FileName;        // the current file name (input, result, group, graph ...)
+    std::string YearInputFile;   // input file of the year just computed in a series
+    std::string OutputBaseName;  // input file after which the result file shown after a run is named
+
+    // --- titles ---
+    std::string Title1;  // first title line of the input file
+    std::string Title2;  // second title line
+
+    // --- buffers of output groups and text files ---
+    std::string GroupTitle1;   // first description line of the output group; first graph title
+    std::string GroupTitle2;   // second description line; second graph title
+    std::string GroupHeading;  // column-heading line of the group table
+    std::string GroupSource;   // the "Data from" line of the current group
+    DataSetVar Series;         // value columns of the output group; -1 = not applicable
+    std::int32_t RowCount = 0; // season rows in Series (years times seasons)
+    LineSet Lines;             // lines of the text file last read for display, or the group table
+    LineSet ErrorLines;        // lines of Error.lst
+    LineSet WarningLines;      // lines of Warning.lst
+    std::int32_t LineCount = 0;  // lines of the file last read
+
+    // --- year-by-year state ---
+    std::int32_t AnnualStep = 0;  // year reached in a series
+    bool AnnualMode = false;      // a year-by-year series is under way
+    bool AnnualEnded = false;     // the series has ended
+    bool NotGroupFile = false;    // the file opened as a group file lacks the "Data from" line
+
+    // --- scalar inputs and keys ---
+    double Area = 0;               // total area, ha
+    std::uint8_t AnnualPhase = 0;  // 1 = a new series starts, 0 = under way, 2 = run complete
+    std::uint8_t Kd = 0;           // subsurface drainage: 1 present, 0 absent
+    std::uint8_t Kf = 0;           // farmers' responses: 1 on, 0 off
+    std::uint8_t Kr = 0;           // rotation key: entered 0..7, reclassified 0..7 or 10
+    std::uint8_t Krf = 0;          // rotation type subject to farmers' responses (1) or not (0)
+    std::uint8_t Ns = 0;           // seasons per year, 1..4
+    std::uint8_t Ny = 0;           // years, 1..99
+    std::uint8_t Ky = 0;           // year-by-year calculation: 1 on, 0 off
+    std::uint8_t FormatKey = 0;    // layout of the input file read last: 99 = current
+
+    // --- per-season inputs ---
+    SeasonArray Ts;   // season duration, months
+    SeasonArray A;    // fraction of total area under group-A crops
+    SeasonArray B;    // fraction under group-B crops
+    SeasonArray RcA;  // 1 when the A crops are submerged rice, else 0
+    SeasonArray RcB;  // the same for B
+    SeasonArray Lc;   // canal percolation, m3/season per m2 total area
+    SeasonArray Io;   // canal bypass outflow, m3/season per m2 total area
+    SeasonArray IaA;  // field irrigation of A land, m3/season per m2 A area
+    SeasonArray EpA;  // potential evapotranspiration of A crops, m3/season per m2 A area
+    SeasonArray IaB;  // field irrigation of B land, m3/season per m2 B area
+    SeasonArray EpB;  // potential evapotranspiration of B crops, m3/season per m2 B area
+    SeasonArray Pp;   // rainfall, m3/season per m2 total area
+    SeasonArray EpU;  // potential evapotranspiration of U land, m3/season per m2 U area
+    SeasonArray FsA;  // storage efficiency of irrigation and rain in the A root zone, fraction
+    SeasonArray FsB;  // the same for B land
+    SeasonArray FsU;  // storage efficiency of rain in the U root zone, fraction
+    SeasonArray Gi;   // horizontal groundwater inflow, m3/season per m2 total area
+    SeasonArray Go;   // horizontal groundwater outflow, m3/season per m2 total area
+    SeasonArray SiU;  // surface inflow into U land, m3/season per m2 U area
+    SeasonArray SoU;  // surface runoff from U land, m3/season per m2 U area
+    SeasonArray SoA;  // surface drainage from A land, m3/season per m2 A area
+    SeasonArray SoB;  // surface drainage from B land, m3/season per m2 B area
+    SeasonArray Gw;   // groundwater pumped from wells, m3/season per m2 total area
+    SeasonArray Fw;   // fraction of pumped well water used for irrigation
+    SeasonArray Gu;   // subsurface drainage water reused for irrigation, m3/season per m2 total area
+    SeasonArray Frd;  // reduction factor of the drainage function, 0..1
+
+    // --- scalar inputs (continued) ---
+    double Dr = 0;     // thickness of the root zone, m
+    double Ptr = 0;    // total pore space of the root zone, fraction
+    double Dx = 0;     // thickness of the transition zone, m
+    double Ptx = 0;    // total pore space of the transition zone
+    double Dq = 0;     // thickness of the aquifer, m
+    double Ptq = 0;    // total pore space of the aquifer
+    double Per = 0;    // effective porosity of the root zone
+    double Flr = 0;    // leaching efficiency of the root zone
+    double Pex = 0;    // effective porosity of the transition zone
+    double Flx = 0;    // leaching efficiency of the transition zone
+    double Peq = 0;    // effective porosity of the aquifer
+    double Flq = 0;    // leaching efficiency of the aquifer
+    double Cx0 = 0;    // initial salinity of the transition zone, dS/m
+    double Cq0 = 0;    // initial salinity of the aquifer, dS/m
+    double Cic = 0;    // salinity of the incoming canal water, dS/m
+    double Ch = 0;     // salinity of the incoming groundwater, dS/m
+    double Cp = 0;     // salinity of the rain water, dS/m
+    double CA0 = 0;    // initial root-zone salinity of A land at field saturation, dS/m
+    double CB0 = 0;    // the same for B land
+    double CU0 = 0;    // the same for U land
+    double Dw0 = 0;    // initial depth of the water table, m (negative above the surface)
+    double Dc = 0;     // critical depth of the water table for capillary rise, m
+    double CAmax = 0;  // highest root-zone salinity of A land the farmers accept, dS/m
+    double CBmax = 0;  // the same for B land
+    double Dd = 0;     // depth of the subsurface drains, m
+    double QH1 = 0;    // drain discharge per unit height above drain level, m/day per m
+    double QH2 = 0;    // drain discharge per squared height, m/day per m2
+    double Cxa0 = 0;   // initial salinity of the transition zone above drain level, dS/m
+    double Cxb0 = 0;   // initial salinity below drain level, dS/m
+
+    // --- group buffers (continued) ---
+    IndexedArray<ShortString<12>, 1, 7> GroupValue;  // text fields of one row
+    std::int32_t SeriesCount = 0;                    // columns of the output group, 1..7
+    ShortString<5> GroupKey;                         // key of the output group
+
+    // --- input-file reader state ---
+    bool Line1Short = false;  // the file read last lacked Krf on line 1
+    bool Line2Short = false;  // the file read last lacked CAmax and CBmax on line 2
+
+    // --- operations (each documented where it is defined) ---
+    bool ReadInputFile();
+    bool WriteInputFile(const std::string& fileName);
+    void ReadErrorList();
+    void ReadWarningList();
+};
+
+// The one instance, alive from start-up to the end of the program.
+extern TDataMod DataMod;

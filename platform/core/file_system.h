@@ -1,0 +1,19 @@
+#pragma once
+// File-system services: the current folder, existence, deletion and the parts
+// of a file name. Extensions are taken from the name part only, so a dot in a
+// folder name ("dir.v1/run") is never mistaken for one.
+#include <string>
+
+std::string CurrentFolder();                         // absolute, without trailing '/'
+bool SetCurrentFolder(const std::string& folder);   // false when it cannot be entered
+bool FileExists(const std::string& path);            // a regular file (not a folder)
+bool DeleteFile(const std::string& path);            // true when a file was removed
+std::string FileFolder(const std::string& path);     // folder part with trailing '/', "" when none
+std::string FileNamePart(const std::string& path);   // name with extension, no folder
+std::string FileExtension(const std::string& path);  // ".ext" of the name part, "" when none
+// Replaces the extension of the name part (ext given with its dot, or "" to drop it).
+std::string ChangeExtension(const std::string& path, const std::string& ext);
+// Absolute path with "." and ".." and links resolved as far as the folders exist.
+std::string CanonicalPath(const std::string& path);
+// Joins a folder and a name with exactly one '/'.
+std::string JoinPath(const std::string& folder, const std::string& name);
