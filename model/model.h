@@ -1,0 +1,19 @@
+#pragma once
+// The model's public entry points: what the run control, the main window's
+// creation handler and the windowless runner call. The run state itself
+// (YearsDone, SeriesFileName, AquiferBottomReached ...) is in run_state.h.
+#include "model/run_state.h"
+
+// Computes a run in one go (Ky = 0) or one year of a series (Ky = 1) from
+// DataMod, UInput and the carried state; writes the result, frequency and
+// marker files and Warning.lst. Throws KorvaneError (InOutError, RangeError ...)
+// with all its files closed (Warning.lst kept open in a series).
+void RunCalculation();
+
+// Clears the once-only warning flags and the header flag of Warning.lst; the
+// main window's creation handler calls it once when the program starts.
+void ClearOnceOnlyWarningFlags();
+
+// Closes Warning.lst when it is still open (the end of a series); reports a
+// failed write as InOutError.
+void CloseWarningList();

@@ -1,0 +1,22 @@
+#pragma once
+// Warning.lst: the run-time warnings of a run in one go or of a whole series.
+// Each writer appends one block (an empty line, two text lines, an empty line)
+// to the open WarnFile; the callers test and set the once-only flags.
+#include <string>
+
+// The list's fixed name, created in the folder current when the run starts.
+inline constexpr const char* kWarningListName = "Warning.lst";
+
+// Closes a list left open by an unfinished series, creates the list anew and
+// writes the header line when no list since the program started had it.
+void OpenWarningListAnew();
+
+// One block of two lines.
+void WriteWarningBlock(const std::string& line1, const std::string& line2);
+
+void WriteAquiferBottomWarning(int year);
+void WriteKrChangedWarning(int krInit, int krNew);
+void WriteDrainReuseWarning(int year, int season);
+void WriteIrrigationReducedWarning();
+void WritePumpingReducedWarning();
+void WriteAreaReducedWarning();
