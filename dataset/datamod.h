@@ -124,6 +124,14 @@ public:
     bool WriteInputFile(const std::string& fileName);
     void ReadErrorList();
     void ReadWarningList();
+
+    // --- run workflow and output page ---
+    // Shows the text in a Yes/No box; true only for Yes (mainwindow/datamod_ask.cpp).
+    bool AskYesNo(const std::string& text);
+    // Reads a whole text file into Lines and LineCount; false (after a message)
+    // when it cannot be opened (output/read_text_file.cpp).
+    bool ReadTextFile(const std::string& fileName);
+    // --- end of run workflow and output page ---
 };
 
 // The one instance, alive from start-up to the end of the program.
