@@ -1,0 +1,164 @@
+#include "platform/qt/jpeg_decoder.h"
+
+#include <QFile>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+// jpeglib.h expects size_t and FILE to be declared before it is included.
+#include <jpeglib.h>
+
+#include "platform/core/errors.h"
+#include "platform/core/file_system.h"
+
+namespace {
+
+// libjpeg's error manager extended with the jump target and the first message.
+// error_exit jumps back to DecodeWithLibjpeg instead of calling exit(); warnings
+// (a truncated file gives one, not an error) are kept here instead of printed.
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    char firstMessage[JMSG_LENGTH_MAX];
+    bool hasMessage;
+};
+
+void KeepMessage(j_common_ptr cinfo) {
+    auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
+    if (manager->hasMessage) return;
+    (*cinfo->err->format_message)(cinfo, manager->firstMessage);
+    manager->hasMessage = true;
+}
+
+[[noreturn]] void JumpBack(j_common_ptr cinfo) {
+    auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
+    KeepMessage(cinfo);
+    std::longjmp(manager->jump, 1);
+}
+
+// Where the compressed bytes come from: an open file or a memory block.
+struct Source {
+    std::FILE* file = nullptr;
+    const unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+};
+
+// Runs the decompression. Kept free of C++ objects with destructors between
+// setjmp and the jump, since longjmp does not run them; the image lives in the
+// caller. Returns false with the library's message in `message`.
+bool DecodeWithLibjpeg(const Source& source, QImage* image, char* message) {
+    jpeg_decompress_struct cinfo;
+    ErrorManager manager;
+    std::memset(&cinfo, 0, sizeof cinfo);
+    std::memset(&manager, 0, sizeof manager);
+    cinfo.err = jpeg_std_error(&manager.pub);
+    manager.pub.error_exit = JumpBack;
+    manager.pub.output_message = KeepMessage;
+
+    if (setjmp(manager.jump) != 0) {
+        jpeg_destroy_decompress(&cinfo);
+        *image = QImage();
+        std::memcpy(message, manager.firstMessage, JMSG_LENGTH_MAX);
+        return false;
+    }
+
+    jpeg_create_decompress(&cinfo);
+    if (source.file != nullptr) {
+        jpeg_stdio_src(&cinfo, source.file);
+    } else {
+        jpeg_mem_src(&cinfo, source.bytes, source.size);
+    }
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+
+    if (cinfo.output_components != 3) {
+        std::snprintf(manager.firstMessage, JMSG_LENGTH_MAX, "Unsupported colour layout");
+        manager.hasMessage = true;
+        std::longjmp(manager.jump, 1);
+    }
+    *image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
+                    QImage::Format_RGB888);
+    if (image->isNull()) {
+        std::snprintf(manager.firstMessage, JMSG_LENGTH_MAX, "Picture too large (%u x %u)",
+                      cinfo.output_width, cinfo.output_height);
+        manager.hasMessage = true;
+        std::longjmp(manager.jump, 1);
+    }
+    while (cinfo.output_scanline < cinfo.output_height) {
+        // Each QImage line is at least width * 3 bytes, which is what libjpeg writes.
+        JSAMPROW row = image->scanLine(static_cast<int>(cinfo.output_scanline));
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    const bool damaged = manager.pub.num_warnings > 0;
+    jpeg_destroy_decompress(&cinfo);
+    if (damaged) {
+        // A premature end or corrupt data: libjpeg filled the rest with grey,
+        // which must not be shown as if it were the picture.
+        *image = QImage();
+        std::memcpy(message, manager.firstMessage, JMSG_LENGTH_MAX);
+        return false;
+    }
+    return true;
+}
+
+bool Decode(const Source& source, const std::string& name, QImage& image, std::string& error) {
+    char message[JMSG_LENGTH_MAX] = {};
+    if (DecodeWithLibjpeg(source, &image, message)) {
+        error.clear();
+        return true;
+    }
+    error = "The picture " + name + " could not be read: " + message;
+    return false;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+bool DecodeJpegFile(const std::string& path, QImage& image, std::string& error) {
+    image = QImage();
+    const std::string name = "\"" + path + "\"";
+    if (!FileExists(path)) {
+        error = "The picture " + name + " could not be opened: " + IoCauseText(IoCause::FileNotFound);
+        return false;
+    }
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        const IoCause cause = InOutError::CauseFromErrno(errno, false);
+        error = "The picture " + name + " could not be opened: " + IoCauseText(cause);
+        return false;
+    }
+    Source source;
+    source.file = file.get();
+    return Decode(source, name, image, error);
+}
+
+bool DecodeJpegData(const QByteArray& bytes, QImage& image, std::string& error) {
+    image = QImage();
+    Source source;
+    source.bytes = reinterpret_cast<const unsigned char*>(bytes.constData());
+    source.size = static_cast<unsigned long>(bytes.size());
+    return Decode(source, "in memory", image, error);
+}
+
+bool DecodeJpegResource(const QString& resourcePath, QImage& image, std::string& error) {
+    image = QImage();
+    const std::string name = "\"" + resourcePath.toStdString() + "\"";
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "The picture " + name + " could not be opened: " + IoCauseText(IoCause::FileNotFound);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    Source source;
+    source.bytes = reinterpret_cast<const unsigned char*>(bytes.constData());
+    source.size = static_cast<unsigned long>(bytes.size());
+    return Decode(source, name, image, error);
+}
