@@ -119,11 +119,27 @@ public:
     bool Line1Short = false;  // the file read last lacked Krf on line 1
     bool Line2Short = false;  // the file read last lacked CAmax and CBmax on line 2
 
-    // --- operations (each documented where it is defined) ---
+    // --- operations of the input data set (dataset/) ---
+    // Each shows its own messages through ShowMessage, lets no exception
+    // escape, and closes its file on every path. On false the caller stops.
+
+    // Reads the input file named by FileName (current or older layout) into the
+    // data set; LineCount := its number of lines. Returns false when the file
+    // could not be opened (nothing changed), a value could not be read, or the
+    // file has no seasons ("The input file is not correct, select another");
+    // the values read before a failure stay in the data set.
     bool ReadInputFile();
+    // Writes the data set to `fileName` in the current layout, replacing it.
+    // Returns false when the file could not be opened or written (message
+    // shown); a failed write leaves no partial file behind.
     bool WriteInputFile(const std::string& fileName);
-    void ReadErrorList();
-    void ReadWarningList();
+    // Reads Error.lst of the current folder. found := it has 3 or more lines;
+    // then ErrorLines := all its lines and count := their number, otherwise
+    // both stay as they were. Returns false (message shown, found := false,
+    // nothing else changed) when the list cannot be opened or read.
+    bool ReadErrorList(bool& found, std::int32_t& count);
+    // The same for Warning.lst of the current folder, into WarningLines.
+    bool ReadWarningList(bool& found, std::int32_t& count);
 
     // --- run workflow and output page ---
     // Shows the text in a Yes/No box; true only for Yes (mainwindow/datamod_ask.cpp).
