@@ -3,7 +3,9 @@
 // while a series keeps it open between the yearly runs.
 #include "model/warning_list.h"
 
+#include "dataset/datamod.h"
 #include "model/model.h"
+#include "platform/core/file_system.h"
 #include "platform/core/number_text.h"
 
 namespace {
@@ -17,8 +19,23 @@ std::string IntRight(int value, int width) {
 
 }  // namespace
 
-void OpenWarningListAnew() {
-    if (WarnFile.IsOpen()) WarnFile.Close();
+void OpenWarningList() {
+    if (DataMod.Ky == 1 && RunState.YearsDone > 0) {
+        if (WarnFile.IsOpen()) return;
+        // The list of a running series was closed behind its back: go on after
+        // its blocks rather than lose them.
+        if (FileExists(kWarningListName)) {
+            WarnFile.Open(kWarningListName, TextWriter::Mode::Append);
+            return;
+        }
+    }
+    if (WarnFile.IsOpen()) {
+        // A list left open by an unfinished series; a failed write there must not stop this run.
+        try {
+            WarnFile.Close();
+        } catch (const KorvaneError&) {
+        }
+    }
     WarnFile.Open(kWarningListName, TextWriter::Mode::Create);
     if (!RunState.WarningHeaderWritten) {
         WarnFile.WriteLine(" THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:");

@@ -7,9 +7,11 @@
 // The list's fixed name, created in the folder current when the run starts.
 inline constexpr const char* kWarningListName = "Warning.lst";
 
-// Closes a list left open by an unfinished series, creates the list anew and
-// writes the header line when no list since the program started had it.
-void OpenWarningListAnew();
+// Opens Warning.lst for a run: a run in one go and a series' first yearly run
+// (YearsDone = 0) close a list left open by an unfinished series and create it
+// anew, with the header line when no list since the program started had it;
+// a later yearly run keeps writing to the list that is still open.
+void OpenWarningList();
 
 // One block of two lines.
 void WriteWarningBlock(const std::string& line1, const std::string& line2);
