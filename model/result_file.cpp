@@ -1,0 +1,227 @@
+#include "model/result_file.h"
+
+#include <string>
+
+#include "dataset/datamod.h"
+#include "model/carry_over.h"
+#include "model/frequency_file.h"
+#include "model/result_cells.h"
+#include "model/run_state.h"
+#include "model/warning_list.h"
+#include "platform/core/errors.h"
+#include "platform/core/extended.h"
+#include "platform/core/file_system.h"
+#include "platform/core/number_text.h"
+
+namespace {
+
+// Percolation and capillary rise of one land use cancel each other: at most
+// one of the two is left, and an absent land use has neither.
+void NetFlows(double fraction, double& Lr, double& Rr) {
+    if (!Present(fraction)) {
+        Lr = 0;
+        Rr = 0;
+    } else if (Rr >= Lr) {
+        Rr = static_cast<double>(static_cast<Extended>(Rr) - Lr);
+        Lr = 0;
+    } else {
+        Lr = static_cast<double>(static_cast<Extended>(Lr) - Rr);
+        Rr = 0;
+    }
+}
+
+// The eight cells of lines 14 and 15: CrA, CrB, CrU, Cr4, then C0*, C1*, C2*, C3*.
+struct RootZoneCells {
+    std::string cell[8] = {kNotApplicableCell, kNotApplicableCell, kNotApplicableCell, kNotApplicableCell,
+                           kNotApplicableCell, kNotApplicableCell, kNotApplicableCell, kNotApplicableCell};
+};
+
+RootZoneCells RootZoneSlots(int Kr) {
+    const TRunState& r = RunState;
+    const Extended Ac = r.Ac, Bc = r.Bc, Uc = r.Uc;
+    RootZoneCells c;
+    switch (Kr) {
+        case 0:
+        case 10:
+            if (Present(r.Ac)) c.cell[0] = ValueCell(r.CrA);
+            if (Present(r.Bc)) c.cell[1] = ValueCell(r.CrB);
+            if (Present(r.Uc)) c.cell[2] = ValueCell(r.CrU);
+            if (!Whole(Ac + Bc + Uc)) c.cell[4] = ValueCell(r.CrStar);
+            break;
+        case 1:
+            c.cell[2] = ValueCell(r.CrU);
+            if (!Whole(Uc)) c.cell[5] = ValueCell(r.CrA);
+            break;
+        case 2:
+            c.cell[0] = ValueCell(r.CrA);
+            if (!Whole(Ac)) c.cell[6] = ValueCell(r.CrB);
+            break;
+        case 3:
+            c.cell[1] = ValueCell(r.CrB);
+            if (!Whole(Bc)) c.cell[7] = ValueCell(r.CrA);
+            break;
+        case 4:
+            c.cell[3] = ValueCell(r.CrA);
+            break;
+        case 5:
+            c.cell[0] = ValueCell(r.CrA);
+            c.cell[1] = ValueCell(r.CrB);
+            if (!Whole(Ac + Bc)) c.cell[5] = ValueCell(r.CrStar);
+            break;
+        case 6:
+            c.cell[0] = ValueCell(r.CrA);
+            c.cell[2] = ValueCell(r.CrU);
+            if (!Whole(Ac + Uc)) c.cell[5] = ValueCell(r.CrStar);
+            break;
+        case 7:
+            c.cell[1] = ValueCell(r.CrB);
+            c.cell[2] = ValueCell(r.CrU);
+            if (!Whole(Bc + Uc)) c.cell[5] = ValueCell(r.CrStar);
+            break;
+        default:
+            break;  // the classification gives no other key: every slot not applicable
+    }
+    return c;
+}
+
+void WriteLine(const std::string& line) { ResFile.WriteLine(line); }
+
+}  // namespace
+
+void OpenOutputFiles() {
+    TRunState& r = RunState;
+    TDataMod& d = DataMod;
+    OpenWarningList();
+    // Every yearly run of a series writes to the files of the series' first input file.
+    const std::string base = d.Ky == 1 ? r.SeriesFileName : d.FileName;
+    // A later yearly run appends; a file that has gone meanwhile is an error,
+    // never a new file without its header and year-0 blocks.
+    const TextWriter::Mode mode =
+        d.Ky == 1 && r.YearsDone > 0 ? TextWriter::Mode::Append : TextWriter::Mode::Create;
+    d.FileName = ChangeExtension(base, ".res");
+    ResFile.Open(d.FileName, mode);
+    d.FileName = ChangeExtension(base, ".frq");
+    FrqFile.Open(d.FileName, mode);
+    if (r.YearsDone == 0) WriteResultHeader();
+}
+
+void WriteResultHeader() {
+    const TDataMod& d = DataMod;
+    WriteLine(" KORVANE: A predictive computation method for soil and groundwater,");
+    WriteLine(" salinity and the watertable depth in agricultural lands using");
+    WriteLine(" varying hydrologic conditions and watermanagement options.");
+    WriteLine(" The method balances water and salt season by season over the soil surface,");
+    WriteLine(" the root zone, the transition zone and the aquifer of irrigated land.");
+    WriteLine(" Credit is due to the developers of the model and of its earlier versions,");
+    WriteLine(" on whose equations and field experience this program is built.");
+    WriteLine(" This version computes one to four seasons per year for up to 99 years,");
+    WriteLine(" in one go or year by year, with or without the farmers' responses.");
+    WriteLine("");
+    WriteLine(" Name of this output (result) file: " + ChangeExtension(d.FileName, ".RES"));
+    WriteLine(" Name of input (data) file used   : " + ChangeExtension(d.FileName, ".INP"));
+    if (d.Kf == 1 && d.Krf == 1)
+        WriteLine(" All farmers responses are on.");
+    else if (d.Kf == 1)
+        WriteLine(" Farmers responses are on, but not for rotation type.");
+    else
+        WriteLine(" Farmers responses are off.");
+    if (d.Ky == 1)
+        WriteLine(" Calculations were done year by year.");
+    else
+        WriteLine(" Calculations were done for all years in one go.");
+}
+
+void WriteSeasonResults(double& A, double& B, double& Io, double& Ts, double& GuIrr, double& IaA, double& IaB,
+                        double& Lc, double& U, double& Fw, double& GwIrr) {
+    TRunState& r = RunState;
+    TDataMod& d = DataMod;
+    const int Ns = d.Ns;
+    if (Ns < 1) throw RangeError();  // the full input check admits 1 to 4 seasons only
+    const bool yearZero = r.StepNo == 0;
+    const bool yearEnd = d.Ky == 1 && r.Season == Ns && !yearZero;
+
+    // 1. Heading lines. The year-0 blocks show the initial state, hence no duration.
+    int year = (r.StepNo + Ns - 1) / Ns + r.YearsDone;
+    const std::string inputName = ChangeExtension(d.FileName, ".INP");
+    WriteLine("");
+    WriteLine("  YEAR: " + IntField(year, 4) + "   Name of input (data) file used:" + inputName);
+    WriteLine("  **********");
+    WriteLine("  Season:" + IntField(r.Season, 3) + "   Duration:" + FormatFixed(yearZero ? 0.0 : Ts, 5, 1) +
+              "  months.");
+    WriteLine("");
+
+    // 2. A series counts its years here; the year printed above is the one passed on.
+    if (yearZero)
+        r.YearsDone = 0;
+    else if (yearEnd)
+        r.YearsDone += 1;
+
+    // 3. No season has computed the total irrigation of the initial state yet.
+    if (yearZero) {
+        Extended total = static_cast<Extended>(IaA) * A + Lc + static_cast<Extended>(IaB) * B + GuIrr +
+                         static_cast<Extended>(Fw) * GwIrr;
+        r.It = static_cast<double>(total);
+    }
+    // 4. Without field irrigation there is no supply to report.
+    if (static_cast<Extended>(IaA) + IaB < kNegligible) {
+        r.It = 0;
+        r.Is = 0;
+    }
+
+    const bool hasA = Present(A), hasB = Present(B), hasU = Present(U);
+    const bool irrigated = hasA || hasB;
+    const bool drains = d.Kd == 1;
+
+    // 5. Irrigation, efficiencies and sufficiencies.
+    WriteLine("  It  = " + CellIf(irrigated, r.It) + "    Is  = " + CellIf(irrigated, r.Is) +
+              "    IaA = " + CellIf(hasA, IaA) + "    IaB = " + CellIf(hasB, IaB));
+    WriteLine("  FfA = " + CellIf(hasA, r.FfA) + "    FfB = " + CellIf(hasB, r.FfB) +
+              "    FfT = " + CellIf(irrigated, r.FfT) + "    Io  = " + ValueCell(Io));
+    WriteLine("  JsA = " + CellIf(hasA, r.JsA) + "    JsB = " + CellIf(hasB, r.JsB) +
+              "    EaU = " + CellIf(hasU, r.EaU));
+
+    // 6. Net percolation against capillary rise per land use, then the area totals.
+    NetFlows(A, r.LrA, r.RrA);
+    NetFlows(B, r.LrB, r.RrB);
+    NetFlows(U, r.LrU, r.RrU);
+    r.LrT = static_cast<double>(static_cast<Extended>(A) * r.LrA + static_cast<Extended>(B) * r.LrB +
+                                static_cast<Extended>(U) * r.LrU);
+    r.RrT = static_cast<double>(static_cast<Extended>(A) * r.RrA + static_cast<Extended>(B) * r.RrB +
+                                static_cast<Extended>(U) * r.RrU);
+
+    // 7. Flows, water table, areas and the rotation key.
+    WriteLine("  LrA = " + CellIf(hasA, r.LrA) + "    LrB = " + CellIf(hasB, r.LrB) +
+              "    LrU = " + CellIf(hasU, r.LrU) + "    LrT = " + ValueCell(r.LrT));
+    WriteLine("  RrA = " + CellIf(hasA, r.RrA) + "    RrB = " + CellIf(hasB, r.RrB) +
+              "    RrU = " + CellIf(hasU, r.RrU) + "    RrT = " + ValueCell(r.RrT));
+    WriteLine("  Gd  = " + CellIf(drains, r.Gd) + "    Ga  = " + CellIf(drains, r.Ga) +
+              "    Gb  = " + CellIf(drains, r.Gb));
+    WriteLine("  Gw  = " + ValueCell(GwIrr) + "    Dw  = " + ValueCell(r.Dw) + "    Zs  = " + CellIf(Present(r.Zs), r.Zs));
+    WriteLine("  A   = " + ValueCell(A) + "    B   = " + ValueCell(B) + "    U   = " + ValueCell(U));
+    const int Kr = d.Kr;
+    const bool showUc = Kr == 0 || Kr == 1 || Kr == 6 || Kr == 7 || Kr == 10;
+    WriteLine("  Uc  = " + CellIf(showUc, r.Uc) + "    Kr   = " + IntField(Kr, 3));
+
+    // 8. Salinities too small to matter are dropped from the state (Uc is already printed).
+    if (r.CrA < kNegligible) r.CrA = 0;
+    if (r.CrB < kNegligible) r.CrB = 0;
+    if (r.CrU < kNegligible) r.CrU = 0;
+    if (r.Uc < kNegligible) r.Uc = 0;
+
+    // 9. Root-zone salinities in the slots of the rotation key, then the deeper salinities.
+    const RootZoneCells c = RootZoneSlots(Kr);
+    WriteLine("  CrA = " + c.cell[0] + "    CrB = " + c.cell[1] + "    CrU = " + c.cell[2] + "    Cr4 = " + c.cell[3]);
+    WriteLine("  C0* = " + c.cell[4] + "    C1* = " + c.cell[5] + "    C2* = " + c.cell[6] + "    C3* = " + c.cell[7]);
+    WriteLine("  Cxf = " + CellIf(d.Kd == 0, r.Cxf) + "    Cxa = " + CellIf(drains, r.Cxa) +
+              "    Cxb = " + CellIf(drains, r.Cxb) + "    Cqf = " + ValueCell(r.Cqf));
+    const bool showCw = Present(GwIrr) || (drains && r.CwFlag == 1 && U == 1.0);
+    WriteLine("  Ci  = " + CellIf(U < 1.0, r.Ci) + "    Cd  = " + CellIf(drains, r.Cd) + "    Cw  = " + CellIf(showCw, r.Cw));
+    WriteLine(" #");
+
+    // 10. Frequency lines; the real duration goes to the frequency file even in year 0.
+    WriteFrequencyDistribution(A, B, U, Ts, year);
+    WriteLine("");
+
+    // 11. The state that a series carries into its next yearly run.
+    if (yearEnd) YearEndCarryOver(A, B, U);
+}

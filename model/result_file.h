@@ -1,0 +1,25 @@
+#pragma once
+// The result file (.res): a header naming the run, then one block of labelled
+// values per season written. The output reader takes values back by line
+// position and column, so the line order and the widths here are fixed.
+
+// Opens the run's output files, at the start of every run: Warning.lst, then the
+// result file and the frequency file named after the input file (in a series
+// after SeriesFileName), created anew unless a later yearly run of a series
+// appends to them; writes the header when YearsDone = 0. Leaves DataMod.FileName
+// at the frequency file's name. Throws InOutError ("File not found" when a
+// series' file to append to no longer exists).
+void OpenOutputFiles();
+
+// Writes the 14 header lines into the open ResFile; DataMod.FileName holds a
+// name of the run's files (its extension is replaced by ".RES" and ".INP").
+void WriteResultHeader();
+
+// Writes one season block (with its frequency lines) to ResFile and FrqFile.
+// The arguments are the current season's elements of the run state's arrays.
+// Changes in the run state: It and Is (year-0 total, no irrigation), the netted
+// LrA..LrT and RrA..RrT, CrA, CrB, CrU and Uc below 0.001 set to 0, YearsDone at a
+// series' year end; then runs the year-end carry-over of a series.
+// Throws InOutError on a failed write.
+void WriteSeasonResults(double& A, double& B, double& Io, double& Ts, double& GuIrr, double& IaA, double& IaB,
+                        double& Lc, double& U, double& Fw, double& GwIrr);
