@@ -4,8 +4,8 @@
 // to the open WarnFile; the callers test and set the once-only flags.
 #include <string>
 
-// The list's fixed name, created in the folder current when the run starts.
-inline constexpr const char* kWarningListName = "Warning.lst";
+// kWarningListName: the list's fixed name, created in the folder current when the run starts.
+#include "dataset/list_files.h"
 
 // Opens Warning.lst for a run: a run in one go and a series' first yearly run
 // (YearsDone = 0) close a list left open by an unfinished series and create it
