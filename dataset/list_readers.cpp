@@ -1,0 +1,43 @@
+// Readers of Error.lst and Warning.lst: a list of 3 or more lines holds
+// entries and replaces the line set; a shorter one leaves everything as it was.
+#include <string>
+#include <vector>
+
+#include "dataset/datamod.h"
+#include "dataset/list_files.h"
+#include "platform/core/errors.h"
+#include "platform/core/services.h"
+#include "platform/core/text_file.h"
+
+namespace {
+
+bool ReadList(const char* name, LineSet& target, bool& found, std::int32_t& count) {
+    found = false;
+    std::vector<std::string> lines;
+    try {
+        lines = ReadTextLines(name);  // the file is closed when this returns or throws
+    } catch (const InOutError& e) {
+        ShowMessage(e.what());
+        return false;
+    }
+    if (lines.size() < static_cast<std::size_t>(kListLinesWithEntries)) return true;
+    if (lines.size() > static_cast<std::size_t>(INT32_MAX)) {
+        ShowMessage(RangeError().what());
+        return false;
+    }
+    found = true;
+    target.SetLength(static_cast<std::int32_t>(lines.size()));
+    for (std::int32_t i = 0; i < target.Length(); ++i) target[i] = std::move(lines[static_cast<std::size_t>(i)]);
+    count = target.Length();
+    return true;
+}
+
+}  // namespace
+
+bool TDataMod::ReadErrorList(bool& found, std::int32_t& count) {
+    return ReadList(kErrorListName, ErrorLines, found, count);
+}
+
+bool TDataMod::ReadWarningList(bool& found, std::int32_t& count) {
+    return ReadList(kWarningListName, WarningLines, found, count);
+}
