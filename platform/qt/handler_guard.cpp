@@ -1,0 +1,43 @@
+#include "platform/qt/handler_guard.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/core/services.h"
+
+namespace {
+
+// The text of the error being handled (call inside a catch block).
+std::string CurrentErrorText() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        std::string text = e.what();
+        return text.empty() ? std::string("An unexpected error occurred.") : text;
+    } catch (...) {
+        return "An unexpected error occurred.";
+    }
+}
+
+}  // namespace
+
+void Guard(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        std::string text = CurrentErrorText();
+        // The box itself must not let a second error escape.
+        try {
+            ShowMessage(text);
+        } catch (...) {
+        }
+    }
+}
+
+KorvaneApplication::KorvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool KorvaneApplication::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    Guard([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
