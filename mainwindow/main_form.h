@@ -9,7 +9,9 @@
 #include <vector>
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -19,10 +21,8 @@
 #include <QWidget>
 
 #include "mainwindow/base_form.h"
+#include "platform/core/arrays.h"
 #include "platform/core/dialog_services.h"
-
-class QComboBox;
-class QLineEdit;
 
 class TMainForm : public TBaseForm {
     Q_OBJECT
@@ -121,11 +121,90 @@ public:
     // --- input page ---
     // (built by BuildInputPage, input_page_*.cpp)
     void BuildInputPage();       // the run-time part of the page and its handlers
+    // Page and data set (Open and Save/run call these).
+    void ShowInputData();        // data set -> page; expects Ns 1..4 and keys within their combos
+    void CollectInputData();     // page -> data set and UInput; throws on an unreadable field or a combo without a selection
+    // The input rules: enable what applies, store A and B of seasons 1..Ns.
+    void ApplyInputRules();
     void HideResponseInputs();   // hides the six farmers'-response inputs
-    QScrollArea* ScrollBox1 = nullptr;          // holds all data fields
+    void ShowResponseInputs();   // shows them
+    // Reads a real number of the page, retrying once with the other decimal
+    // separator; the separator in force is put back; throws ConversionError.
+    double StringToFloat(const std::string& text);
+    // Handlers of the page, each serving the control that raised it.
+    void EditEnter(QWidget* field);
+    void ComboEnter(QWidget* combo);
+    void CAmaxExit(QLineEdit* field);
+    void EditCBmaxExit(QLineEdit* field);
+    void EditIrrAreaExit(QLineEdit* field);
+    void EditPumpingExit(QLineEdit* field);
+    void EditPumpingChange(QLineEdit* field);
+    void EditSeasonDurationExit(QLineEdit* field);
+    void EditNrOfYearsExit(QLineEdit* field);
+    void ComboNrOfSeasonsChange();
+    void ComboNrOfSeasonsExit();
+    void ComboKdIndexChange();
+    void ComboKdIndexExit();
+    void ComboKfIndexChange();
+    void ComboKfIndexExit();
+    void ComboAnnualIndexExit();
+    // Fixed area of the tab.
+    QLabel* Filename_Label = nullptr;           // "File", hidden until a file is opened
+    QLabel* FileNameLabel = nullptr;            // the name of the file opened
+    QLabel* Title1_Label = nullptr;
+    QLineEdit* Title1_Edit = nullptr;
+    QLabel* Title2_Label = nullptr;
+    QLineEdit* Title2_Edit = nullptr;
+    QLabel* ExplainLabel1 = nullptr;            // "Explanation"
+    QLabel* ExplainLabel2 = nullptr;            // "of symbol"
+    QLineEdit* ExplainEdit1 = nullptr;          // first 70 characters of a long hint
+    QLineEdit* ExplainEdit2 = nullptr;          // a short hint, or the rest of a long one
     QPlainTextEdit* WaitMemo = nullptr;         // the progress memo
+    QScrollArea* ScrollBox1 = nullptr;          // holds all data fields
+    QWidget* ScrollBoxContent = nullptr;        // the scrolled area of ScrollBox1
     QPushButton* InputSymbols_Button = nullptr; // "Symbols"
     QPushButton* KrHelpButton = nullptr;        // "Kr Help"
+    QPushButton* Filesave_Button = nullptr;     // " Save / run ", bound to InputSave
+    QPushButton* FileOpen_Button = nullptr;     // "Open input file", bound to InputOpen
+    QLabel* VersionNote = nullptr;              // the disabled note beside lines 1 and 2
+    // Designed lines 1, 2 and 16 to 21 (LabelL_k is the caption of EditL_k).
+    QLabel *Label1_1 = nullptr, *Label1_2 = nullptr, *Label1_3 = nullptr, *Label1_4 = nullptr,
+           *Label1_5 = nullptr, *Label1_6 = nullptr;
+    QLineEdit* Edit1_1 = nullptr;                                     // Area
+    QComboBox *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr,  // Ns, Kd, Kf
+              *Combo5 = nullptr, *Combo6 = nullptr;                   // Kr, Krf
+    QLabel *Label2_1 = nullptr, *Label2_2 = nullptr, *Label2_3 = nullptr, *Label2_4 = nullptr;
+    QLineEdit *Edit2_1 = nullptr, *Edit2_3 = nullptr, *Edit2_4 = nullptr;  // Ny, CaMax, CbMax
+    QComboBox* ComboKy = nullptr;
+    QLabel *Label16_1 = nullptr, *Label16_2 = nullptr, *Label16_3 = nullptr, *Label16_4 = nullptr,
+           *Label16_5 = nullptr, *Label16_6 = nullptr;
+    QLineEdit *Edit16_1 = nullptr, *Edit16_2 = nullptr, *Edit16_3 = nullptr, *Edit16_4 = nullptr,
+              *Edit16_5 = nullptr, *Edit16_6 = nullptr;
+    QLabel *Label17_1 = nullptr, *Label17_2 = nullptr, *Label17_3 = nullptr, *Label17_4 = nullptr,
+           *Label17_5 = nullptr, *Label17_6 = nullptr;
+    QLineEdit *Edit17_1 = nullptr, *Edit17_2 = nullptr, *Edit17_3 = nullptr, *Edit17_4 = nullptr,
+              *Edit17_5 = nullptr, *Edit17_6 = nullptr;
+    QLabel *Label18_1 = nullptr, *Label18_2 = nullptr, *Label18_3 = nullptr, *Label18_4 = nullptr,
+           *Label18_5 = nullptr;
+    QLineEdit *Edit18_1 = nullptr, *Edit18_2 = nullptr, *Edit18_3 = nullptr, *Edit18_4 = nullptr,
+              *Edit18_5 = nullptr;
+    QLabel *Label19_1 = nullptr, *Label19_2 = nullptr, *Label19_3 = nullptr, *Label19_4 = nullptr,
+           *Label19_5 = nullptr;
+    QLineEdit *Edit19_1 = nullptr, *Edit19_2 = nullptr, *Edit19_3 = nullptr, *Edit19_4 = nullptr,
+              *Edit19_5 = nullptr;
+    QLabel *Label20_1 = nullptr, *Label20_2 = nullptr, *Label20_3 = nullptr;
+    QLineEdit *Edit20_1 = nullptr, *Edit20_2 = nullptr, *Edit20_3 = nullptr;
+    QLabel *Label21_1 = nullptr, *Label21_2 = nullptr;
+    QLineEdit *Edit21_1 = nullptr, *Edit21_2 = nullptr;
+    // Run-time controls: line numbers 1..21 and "end" (22); the season rows
+    // [row][season] (1 Ts, 2 FsU, 3 SDu, 4 Frd); the grid [line 4..15][column
+    // 1..8], season s in columns 2s-1 and 2s, line 11 empty.
+    IndexedArray<QLabel*, 1, 22> LineLabels{};
+    IndexedArray<IndexedArray<QLabel*, 1, 4>, 1, 4> SeasonLabels{};
+    IndexedArray<IndexedArray<QLineEdit*, 1, 4>, 1, 4> SeasonEdits{};
+    IndexedArray<IndexedArray<QLabel*, 1, 8>, 4, 15> GridLabels{};
+    IndexedArray<IndexedArray<QLineEdit*, 1, 8>, 4, 15> GridEdits{};
+    class InputFocusWatcher* InputFocus = nullptr;  // runs the enter and exit handlers
     // --- end of input page ---
 
     // --- run workflow and output page ---
@@ -136,6 +215,28 @@ public:
     void InputSave_Execute();
     void FilePrint_Execute();
     void OutputOpen_Execute();
+    // Asks for the input file's name (".INP"); true: write it. Sets DataMod.FileName, DialogCancelled.
+    bool AskInputFileName();
+    // The run control of one Save/run: input check, then the model. False when the
+    // command must end at once (a list could not be written or read; message shown).
+    bool RunModel();
+    // After a yearly run of a series (the year-by-year dialogue's entry point).
+    void AfterYearRun();
+    // The end of a year-by-year series: closes, reads and deletes its Warning.lst.
+    // False when the list could not be read (message shown).
+    bool EndAnnualSeries();
+    void CloseOutput_ButtonClick();
+    void OutputSymbols_ButtonClick();
+    QPlainTextEdit* Output_Memo = nullptr;        // result, frequency, error and group texts
+    QLabel* SaltImage1 = nullptr;                 // the cartoon shown while nothing is loaded
+    QPushButton* OutputFile_Button = nullptr;     // "Open output file" (action OutputOpen)
+    QPushButton* Group_Button = nullptr;          // "Output groups"
+    QPushButton* SaveGroupButton = nullptr;       // "Save group" (action GroupSave)
+    QPushButton* GroupOpenButton = nullptr;       // "Group file" (action GroupOpen)
+    QPushButton* ViewGraph_Button = nullptr;      // "See graph"
+    QPushButton* CloseOutput_Button = nullptr;    // "Close output"
+    QPushButton* OutputSymbols_Button = nullptr;  // "Symbols"
+    QWidget* Panel1 = nullptr;                    // the output-group panel, hidden at start
     // --- end of run workflow and output page ---
 
     // --- groups, graphs and the Graphics page (later) ---
