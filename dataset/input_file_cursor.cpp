@@ -50,7 +50,10 @@ void InputFileCursor::BeginDataLine() {
 
 std::string_view InputFileCursor::NextValue() {
     if (next_ < values_.size()) return values_[next_++];
-    if (dataLine_ >= lastValueLine_) return {};
+    if (dataLine_ >= lastValueLine_) {
+        readPastEnd_ = true;
+        return {};
+    }
     throw KorvaneError("Line " + IntToText(dataLine_ + 1) +
                        " of the input file ends before all its values were read.");
 }

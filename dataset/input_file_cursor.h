@@ -29,6 +29,9 @@ public:
     // The next value as an 8-bit unsigned key; outside 0..255 a RangeError.
     std::uint8_t Key();
 
+    // A value has been read as 0 because the file had no more values.
+    bool ReadPastEnd() const { return readPastEnd_; }
+
 private:
     // The next value's text, or an empty view when the file holds no more values.
     std::string_view NextValue();
@@ -39,4 +42,5 @@ private:
     std::ptrdiff_t dataLine_ = -1;     // index of the current data line
     std::vector<std::string_view> values_;
     std::size_t next_ = 0;
+    bool readPastEnd_ = false;
 };

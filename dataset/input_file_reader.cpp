@@ -39,7 +39,8 @@ void ReadSeasonPairs(InputFileCursor& in, int ns, SeasonArray& x, SeasonArray& y
     in.SkipLine();
 }
 
-// Reads the lines into `d`; returns false when the file has no seasons.
+// Reads the lines into `d`; returns false when the file has no seasons or
+// ends before the values that its layout must hold.
 // Throws KorvaneError for a value that cannot be read.
 bool ReadInputLines(TDataMod& d, const std::vector<std::string>& lines) {
     if (lines.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) throw RangeError();
@@ -169,6 +170,8 @@ bool ReadInputLines(TDataMod& d, const std::vector<std::string>& lines) {
     d.Dw0 = in.Real();
     d.Dc = in.Real();
     in.SkipLine();  // the label of line 20, present or not
+    // Only a file without drains may end here (its values of line 20 read as 0).
+    bool endedEarly = in.ReadPastEnd();
 
     // Without seasons the per-season values of lines 20 and 21 cannot be
     // placed; the whole line is left alone rather than read out of step.
@@ -195,6 +198,13 @@ bool ReadInputLines(TDataMod& d, const std::vector<std::string>& lines) {
             d.Cxb0 = in.Real();
             for (int s = 1; s <= ns; ++s) ReadSeason(in, d.Frd, s);
         }
+        endedEarly = in.ReadPastEnd();
+    }
+    // A file cut short reads its missing values as 0; it is not taken for a
+    // complete data set, or those zeros would pass for inputs.
+    if (endedEarly && correct) {
+        ShowMessage(kNotCorrectMessage);
+        correct = false;
     }
     return correct;
 }

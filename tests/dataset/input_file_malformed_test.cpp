@@ -1,0 +1,211 @@
+// Damaged and unreadable input files: the reader never crashes, closes the
+// file before it reports, shows the message of the failure and says so.
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dataset/datamod.h"
+#include "dataset/input_file_writer.h"
+#include "platform/core/text_file.h"
+#include "sample_data_set.h"
+#include "tests/support/recording_services.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+const char* const kRiceMessage =
+    "This is an old input file. Please check the values of rice factors RcA and RcB in line 5.";
+const char* const kNotCorrect = "The input file is not correct, select another";
+
+bool IsShortLineMessage(const std::string& m) {
+    return m.rfind("Line ", 0) == 0 && m.find(" of the input file ends before all its values were read.") != std::string::npos;
+}
+
+// Reads `text` as an input file and returns the reader's result.
+bool ReadText(TempFolder& folder, TDataMod& d, const std::string& text) {
+    folder.Write("in.inp", text);
+    d.FileName = folder.File("in.inp");
+    return d.ReadInputFile();
+}
+
+class TruncatedFiles : public ::testing::TestWithParam<std::uint8_t> {};
+
+// Every line count short of the whole file, and every file cut inside its
+// last line, is refused with a message and leaves no file open.
+TEST_P(TruncatedFiles, AreRefusedWithAMessage) {
+    TDataMod sample = SampleDataSet();
+    sample.Kd = GetParam();
+    const std::vector<std::string> lines = InputFileLines(sample);
+    TempFolder folder;
+    const int filesBefore = OpenFileCount();
+    for (std::size_t kept = 0; kept < lines.size(); ++kept) {
+        for (bool cutInside : {false, true}) {
+            if (cutInside && (kept == 0 || lines[kept - 1].size() < 2)) continue;
+            std::vector<std::string> part(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kept));
+            if (cutInside) part.back().resize(part.back().size() / 2);
+            RecordingServices services;
+            TDataMod d;
+            SCOPED_TRACE(testing::Message() << "lines kept " << kept << (cutInside ? ", last one cut" : ""));
+            EXPECT_FALSE(ReadText(folder, d, CrLfText(part)));
+            ASSERT_FALSE(services.messages.empty());
+            for (const std::string& m : services.messages)
+                EXPECT_TRUE(m == kRiceMessage || m == kNotCorrect || IsShortLineMessage(m)) << m;
+            EXPECT_NE(services.messages.back(), kRiceMessage);
+            EXPECT_EQ(d.LineCount, static_cast<std::int32_t>(kept));
+            EXPECT_EQ(OpenFileCount(), filesBefore);
+        }
+    }
+    // The whole file reads without a message.
+    RecordingServices services;
+    TDataMod d;
+    EXPECT_TRUE(ReadText(folder, d, CrLfText(lines)));
+    EXPECT_TRUE(services.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drains, TruncatedFiles, ::testing::Values(0, 1));
+
+// A text where a number is due: the message of the failed conversion; the
+// values read before it stay, the ones after it are not touched.
+struct BadValueCase {
+    int fileLine;      // 1-based line of the input file
+    int valueIndex;    // 0-based value on that line
+    const char* text;  // what stands there instead
+    const char* message;
+};
+
+void PrintTo(const BadValueCase& c, std::ostream* os) { *os << "line " << c.fileLine << " '" << c.text << "'"; }
+
+class BadValues : public ::testing::TestWithParam<BadValueCase> {};
+
+TEST_P(BadValues, EndTheReadWithTheConversionOrRangeError) {
+    const BadValueCase& c = GetParam();
+    std::vector<std::string> lines = InputFileLines(SampleDataSet());
+    std::string& line = lines[static_cast<std::size_t>(c.fileLine - 1)];
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < line.size();) {
+        while (i < line.size() && line[i] == ' ') ++i;
+        std::size_t start = i;
+        while (i < line.size() && line[i] != ' ') ++i;
+        if (i > start) values.push_back(line.substr(start, i - start));
+    }
+    values.at(static_cast<std::size_t>(c.valueIndex)) = c.text;
+    line.clear();
+    for (const auto& v : values) line += "  " + v;
+
+    RecordingServices services;
+    TempFolder folder;
+    TDataMod d;
+    d.Ptq = d.Dc = -7.5;
+    const int filesBefore = OpenFileCount();
+    EXPECT_FALSE(ReadText(folder, d, CrLfText(lines)));
+    EXPECT_EQ(services.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(OpenFileCount(), filesBefore);
+    EXPECT_EQ(d.Title1, SampleDataSet().Title1);  // read before the failure
+    EXPECT_EQ(d.Dc, -7.5);                         // after every case's failure
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadValues,
+    ::testing::Values(BadValueCase{4, 0, "abc", "'abc' is not a valid floating point value"},
+                      BadValueCase{34, 4, "nan", "'nan' is not a valid floating point value"},
+                      BadValueCase{34, 4, "inf", "'inf' is not a valid floating point value"},
+                      BadValueCase{34, 4, "-INF", "'-INF' is not a valid floating point value"},
+                      BadValueCase{34, 4, "1.5abc", "'1.5abc' is not a valid floating point value"},
+                      BadValueCase{34, 4, "0x10", "'0x10' is not a valid floating point value"},
+                      BadValueCase{34, 4, "8,50", "'8,50' is not a valid floating point value"},
+                      BadValueCase{34, 4, "1e999", "'1e999' is not a valid floating point value"},
+                      BadValueCase{8, 2, "3.2.", "'3.2.' is not a valid floating point value"},
+                      BadValueCase{4, 1, "2.5", "'2.5' is not a valid integer value"},
+                      BadValueCase{4, 2, "one", "'one' is not a valid integer value"},
+                      BadValueCase{4, 2, "256", "Range check error"},
+                      BadValueCase{4, 4, "-1", "Range check error"},
+                      BadValueCase{6, 2, "99x", "'99x' is not a valid integer value"},
+                      BadValueCase{40, 3, "--1.5", "'--1.5' is not a valid floating point value"}));
+
+TEST(MalformedInputFile, ValuesBeforeABadValueStayAndLaterOnesAreUntouched) {
+    std::vector<std::string> lines = InputFileLines(SampleDataSet());
+    lines[33] = "    0.80    0.45    2.50    0.40    nan    0.35";
+    RecordingServices services;
+    TempFolder folder;
+    TDataMod d;
+    d.Dq = d.Ptq = d.Per = -7.5;
+    EXPECT_FALSE(ReadText(folder, d, CrLfText(lines)));
+    EXPECT_EQ(d.Dx, 2.50);
+    EXPECT_EQ(d.Ptx, 0.40);
+    EXPECT_EQ(d.Dq, -7.5);
+    EXPECT_EQ(d.Ptq, -7.5);
+    EXPECT_EQ(d.Per, -7.5);
+}
+
+TEST(MalformedInputFile, SevenSeasonsAreARangeErrorAfterSeasonFour) {
+    TDataMod sample = SampleDataSet();
+    std::vector<std::string> lines = InputFileLines(sample);
+    lines[3] = "      1250.5    7       1       1       4       1";
+    lines[7] += "     1.0     1.0     1.0";
+    RecordingServices services;
+    TempFolder folder;
+    TDataMod d;
+    d.A[1] = -7.5;
+    EXPECT_FALSE(ReadText(folder, d, CrLfText(lines)));
+    EXPECT_EQ(services.messages, std::vector<std::string>{"Range check error"});
+    EXPECT_EQ(d.Ns, 7);
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(d.Ts[s], sample.Ts[s]) << s;
+    EXPECT_EQ(d.A[1], -7.5);
+}
+
+// A file whose Ns was edited to 0: the lines stay in step, and lines 20 and
+// 21, whose values follow the seasons, are not read.
+TEST(MalformedInputFile, NoSeasonsWithDrainsGivesTheMessageForLines20And21) {
+    const TDataMod sample = SampleDataSet();
+    std::vector<std::string> lines = InputFileLines(sample);
+    lines[3] = "      1250.5    0       1       1       4       1";
+    RecordingServices services;
+    TempFolder folder;
+    TDataMod d;
+    d.Dd = d.Cxa0 = -7.5;
+    d.Ts[1] = -7.5;
+    EXPECT_FALSE(ReadText(folder, d, CrLfText(lines)));
+    EXPECT_EQ(services.messages, (std::vector<std::string>{kNotCorrect, kNotCorrect}));
+    EXPECT_EQ(d.Ts[1], -7.5);
+    EXPECT_EQ(d.CAmax, sample.CAmax);
+    EXPECT_EQ(d.Dq, sample.Dq);
+    EXPECT_EQ(d.Dc, sample.Dc);
+    EXPECT_EQ(d.Dd, -7.5);
+    EXPECT_EQ(d.Cxa0, -7.5);
+}
+
+TEST(MalformedInputFile, ADataLineEndingEarlyNamesItsLine) {
+    std::vector<std::string> lines = InputFileLines(SampleDataSet());
+    lines[13] = "        0.050   0.010   0.040";  // Lc/Io of line 6 with three values for four seasons
+    RecordingServices services;
+    TempFolder folder;
+    TDataMod d;
+    EXPECT_FALSE(ReadText(folder, d, CrLfText(lines)));
+    EXPECT_EQ(services.messages,
+              std::vector<std::string>{"Line 14 of the input file ends before all its values were read."});
+    EXPECT_EQ(d.Lc[2], 0.040);
+}
+
+TEST(MalformedInputFile, AFileThatCannotBeOpenedChangesNothing) {
+    RecordingServices services;
+    TempFolder folder;
+    ::mkdir(folder.File("folder.inp").c_str(), 0755);
+    for (const std::string& name : {folder.File("missing.inp"), folder.File("folder.inp")}) {
+        services.messages.clear();
+        TDataMod d = SampleDataSet();
+        d.LineCount = 12;
+        d.FileName = name;
+        EXPECT_FALSE(d.ReadInputFile());
+        EXPECT_EQ(services.messages, std::vector<std::string>{"The file \"" + name +
+                                                              "\"could not be opened. It may be dameged or in use "
+                                                              "by another program."});
+        TDataMod expected = SampleDataSet();
+        ExpectSameDataSet(expected, d);
+        EXPECT_EQ(d.LineCount, 12);
+    }
+}
+
+}  // namespace
