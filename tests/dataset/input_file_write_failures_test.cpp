@@ -1,0 +1,124 @@
+// The writer reports every failure to its caller, and a failed write never
+// leaves a file that would later read as a (different) data set.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dataset/datamod.h"
+#include "platform/core/errors.h"
+#include "platform/core/file_system.h"
+#include "platform/core/text_file.h"
+#include "sample_data_set.h"
+#include "tests/support/recording_services.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+std::string WriterMessage(const std::string& name) {
+    return "The file \"" + name + "\"could not be opened. It may be damaged or in use by another program.";
+}
+
+TEST(InputFileWriteFailures, AFileThatCannotBeOpenedIsReported) {
+    RecordingServices services;
+    TempFolder folder;
+    ::mkdir(folder.File("taken.inp").c_str(), 0755);
+    const int filesBefore = OpenFileCount();
+    for (const std::string& name : {folder.File("no/such/folder/x.inp"), folder.File("taken.inp")}) {
+        services.messages.clear();
+        TDataMod d = SampleDataSet();
+        EXPECT_FALSE(d.WriteInputFile(name));
+        EXPECT_EQ(services.messages, std::vector<std::string>{WriterMessage(name)});
+    }
+    EXPECT_EQ(OpenFileCount(), filesBefore);
+}
+
+bool IsCharacterDevice(const char* path) {
+    struct stat st {};
+    return ::stat(path, &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+TEST(InputFileWriteFailures, AFullDiskIsReportedAsAFailure) {
+    if (!IsCharacterDevice("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    RecordingServices services;
+    TDataMod d = SampleDataSet();
+    EXPECT_FALSE(d.WriteInputFile("/dev/full"));
+    EXPECT_EQ(services.messages, std::vector<std::string>{"Disk full"});
+    EXPECT_TRUE(IsCharacterDevice("/dev/full"));  // a device is never removed
+}
+
+// The file is refused part-way (a file-size limit stands in for a full disk):
+// the partial file is removed, so that no later Open reads it as an older
+// layout with zeros in place of the lost values.
+TEST(InputFileWriteFailures, APartialFileIsRemoved) {
+    RecordingServices services;
+    TempFolder folder;
+    const std::string name = folder.File("part.inp");
+    folder.Write("part.inp", "previous content");
+    TDataMod d = SampleDataSet();
+
+    struct rlimit previous {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previous;
+    small.rlim_cur = 200;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = d.WriteInputFile(name);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    ::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0], InOutError(InOutError::CauseFromErrno(EFBIG, true)).what());
+    EXPECT_FALSE(FileExists(name));
+}
+
+// A value that cannot be written (not finite, or seasons beyond 4) is found
+// before the file is opened: the old file stays as it was.
+TEST(InputFileWriteFailures, AnUnwritableValueLeavesTheOldFile) {
+    struct Case {
+        const char* name;
+        void (*spoil)(TDataMod&);
+    };
+    const Case cases[] = {
+        {"NaN", [](TDataMod& d) { d.Dq = std::numeric_limits<double>::quiet_NaN(); }},
+        {"Infinity", [](TDataMod& d) { d.Gu[2] = std::numeric_limits<double>::infinity(); }},
+        {"FiveSeasons", [](TDataMod& d) { d.Ns = 5; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingServices services;
+        TempFolder folder;
+        folder.Write("old.inp", "previous content\r\n");
+        TDataMod d = SampleDataSet();
+        c.spoil(d);
+        EXPECT_FALSE(d.WriteInputFile(folder.File("old.inp")));
+        EXPECT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(folder.Read("old.inp"), "previous content\r\n");
+    }
+}
+
+// A title is one line of the file, whatever it holds.
+TEST(InputFileWriteFailures, LineBreaksInATitleDoNotShiftTheFile) {
+    RecordingServices services;
+    TempFolder folder;
+    TDataMod d = SampleDataSet();
+    d.Title1 = "first\r\nsecond";
+    d.Title2 = "a\nb\rc";
+    ASSERT_TRUE(d.WriteInputFile(folder.File("t.inp")));
+    TDataMod back;
+    back.FileName = folder.File("t.inp");
+    ASSERT_TRUE(back.ReadInputFile());
+    EXPECT_EQ(back.LineCount, 44);
+    EXPECT_EQ(back.Title1, "first  second");
+    EXPECT_EQ(back.Title2, "a b c");
+    EXPECT_EQ(back.Dc, d.Dc);
+}
+
+}  // namespace
