@@ -20,18 +20,6 @@ using Lines = std::vector<std::string>;
 
 const char* const kHeader = " THE FOLLOWING ERRORS WERE FOUND IN THE INPUT FILE:";
 
-// Puts `d` into DataMod for the routines that work on it, and back afterwards.
-class DataModScope {
-public:
-    explicit DataModScope(const TDataMod& d) : saved_(DataMod) { DataMod = d; }
-    ~DataModScope() { DataMod = saved_; }
-    DataModScope(const DataModScope&) = delete;
-    DataModScope& operator=(const DataModScope&) = delete;
-
-private:
-    TDataMod saved_;
-};
-
 TEST(InputChecks, TheSampleDataSetPassesBothChecks) {
     const TDataMod d = SampleDataSet();
     EXPECT_EQ(InputDataErrors(d), Lines{});

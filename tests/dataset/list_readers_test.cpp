@@ -116,8 +116,7 @@ TEST(ListReadersFailures, AListThatCannotBeReadIsReported) {
 TEST(ErrorListRoad, TheFullCheckWritesAndTheReaderTakesIt) {
     RecordingServices services;
     TempFolder folder;
-    const TDataMod saved = DataMod;
-    DataMod = SampleDataSet();
+    DataModScope scope(SampleDataSet());
     bool found = true;
     std::int32_t count = 0;
     ASSERT_TRUE(CheckInputData());
@@ -133,7 +132,6 @@ TEST(ErrorListRoad, TheFullCheckWritesAndTheReaderTakesIt) {
     EXPECT_EQ(count, 3);
     EXPECT_EQ(DataMod.ErrorLines.Items(),
               (Lines{" THE FOLLOWING ERRORS WERE FOUND IN THE INPUT FILE:", "", " Potential evaporation EpU in season 2 must be > 0."}));
-    DataMod = saved;
 }
 
 }  // namespace

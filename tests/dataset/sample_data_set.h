@@ -124,3 +124,16 @@ inline std::string CrLfText(const std::vector<std::string>& lines) {
 inline std::string FixturePath(const std::string& name) {
     return std::string(KORVANE_SOURCE_DIR) + "/tests/dataset/fixtures/" + name;
 }
+
+// Puts a data set into DataMod for the routines that work on it, and the
+// previous one back afterwards, also when an assertion ends the test early.
+class DataModScope {
+public:
+    explicit DataModScope(const TDataMod& d) : saved_(DataMod) { DataMod = d; }
+    ~DataModScope() { DataMod = saved_; }
+    DataModScope(const DataModScope&) = delete;
+    DataModScope& operator=(const DataModScope&) = delete;
+
+private:
+    TDataMod saved_;
+};
