@@ -72,7 +72,8 @@ Significand RoundSignificant(double value, int count) {
     std::string kept = all.substr(0, static_cast<std::size_t>(count));
     if (all[static_cast<std::size_t>(count)] >= '5') {
         if (IncrementDigits(kept)) {
-            kept = "1" + std::string(static_cast<std::size_t>(count - 1), '0');
+            kept.assign(static_cast<std::size_t>(count), '0');
+            kept[0] = '1';
             ++exponent;
         }
     }
@@ -168,7 +169,8 @@ std::string FloatToText(double value, char sep) {
             out.push_back(sep);
             out += digits.substr(1);
         }
-        out += "E" + std::to_string(e);
+        out.push_back('E');
+        out += std::to_string(e);
     }
     return out;
 }
