@@ -1,0 +1,24 @@
+#pragma once
+// File rules of the Save/run road that need no window: the input file's name
+// chosen in the save dialog, the one-dot rule, folder comparison and the
+// deletion of the lists and result files.
+#include <string>
+
+// The name Save/run writes: the chosen name with its extension replaced by
+// ".INP" (added when it has none). When the folder already holds a file whose
+// name differs from that only in letter case (run.inp), that file's name is
+// returned, so it is overwritten after the question rather than joined by a twin.
+std::string InputFileNameFor(const std::string& chosen);
+
+// The number of '.' characters in a file name.
+int DotCount(const std::string& name);
+
+// True when two folders name the same place (compared as canonical paths).
+bool SameFolder(const std::string& a, const std::string& b);
+
+// Deletes the file when it exists; a file that exists and cannot be deleted
+// raises InOutError ("Access denied"), which ends the command.
+void DeleteIfExists(const std::string& path);
+
+// Makes the folder current; raises InOutError ("Path not found") when it cannot.
+void EnterFolder(const std::string& folder);

@@ -1,0 +1,63 @@
+// The Output page's commands: Open output file, Close output and Symbols.
+#include "dataset/datamod.h"
+#include "mainwindow/application_windows.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/output_symbols_form.h"
+#include "mainwindow/warning_form.h"
+#include "output/output_page_memo.h"
+#include "platform/core/file_system.h"
+#include "platform/core/services.h"
+
+void TMainForm::OutputOpen_Execute() {
+    // 1.
+    Output_Memo->hide();
+    Panel1->hide();
+    SaveGroupButton->hide();
+    ViewGraph_Button->hide();
+    // 2. The other controls stay as they are until the page is shown anew.
+    if (!OutputOpen_Dialog.Execute()) {
+        ShowMessage("No output file was selected");
+        OutputLoaded = false;
+        return;
+    }
+    // 3.
+    DataMod.FileName = OutputOpen_Dialog.FileName;
+    if (!FileExists(DataMod.FileName)) {
+        ShowMessage("File does not exist, please select another one,");
+        return;
+    }
+    // 4. The reader has shown its message.
+    if (!DataMod.ReadTextFile(DataMod.FileName)) return;
+    // 5. ("Output group" without the s, unlike the page's own text.)
+    ShowStatus("Click \"Output group\" or \"Group file\" to see graphs. Alternatively click \"Output file\" to "
+               "open an output file to make graphs.");
+    // 6.
+    SetMemoLines(Output_Memo, DataMod.Lines, DataMod.LineCount);
+    Output_Memo->show();
+    OutputLoaded = true;
+    // 7.
+    GroupOpenButton->show();
+    CloseOutput_Button->show();
+    OutputSymbols_Button->show();
+    Group_Button->show();
+    Group_Button->setEnabled(true);
+    ViewGraph_Button->hide();
+    SaltImage1->hide();
+    GroupReady = false;
+    if (WarningForm != nullptr) WarningForm->hide();
+    // 8. The dialog made the chosen file's folder current.
+    CurrentFolder = ::CurrentFolder();
+    SetDialogFolders(CurrentFolder);
+    // 9. When the page was not current its show handler runs and sets its own status text.
+    PageControl1->setCurrentWidget(Output_TabSheet);
+}
+
+void TMainForm::CloseOutput_ButtonClick() {
+    // What is left of a series' state ends here; the output view itself stays
+    // as it is, so the page shows the same output when it is shown again.
+    DataMod.AnnualStep = 0;
+    DataMod.AnnualEnded = false;
+    PageControl1->setCurrentWidget(Input_TabSheet);
+}
+
+void TMainForm::OutputSymbols_ButtonClick() { ShowWindowInFront(OutputSymbolsForm); }

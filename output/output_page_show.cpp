@@ -1,0 +1,104 @@
+// The Output page's show handler: it consumes a finished run (its errors, its
+// warnings, its result text) and sets the page's buttons; the warning window
+// is filled here too.
+#include "dataset/datamod.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/run_files.h"
+#include "mainwindow/run_flags.h"
+#include "mainwindow/warning_form.h"
+#include "model/run_state.h"
+#include "output/output_page_memo.h"
+#include "platform/core/file_system.h"
+#include "platform/core/services.h"
+
+namespace {
+
+// The warning lines between two empty lines; the memo is hidden while it is
+// filled and the window stays open (not modal) while the user works on.
+void ShowWarningWindow(const LineSet& lines, std::int32_t count) {
+    if (WarningForm == nullptr) return;
+    QPlainTextEdit* memo = WarningForm->WarningMemo;
+    memo->hide();
+    std::vector<std::string> text;
+    text.reserve(static_cast<std::size_t>(count) + 2);
+    text.emplace_back();
+    for (std::int32_t i = 0; i < count; ++i) text.push_back(lines[i]);
+    text.emplace_back();
+    SetMemoLines(memo, text);
+    memo->show();
+    WarningForm->show();
+    WarningForm->raise();
+}
+
+}  // namespace
+
+void TMainForm::Output_TabSheetShow() {
+    // 1. Save/run belongs to the Input page, whose show handler enables it again.
+    InputSave->setEnabled(false);
+    // 2.
+    ShowStatus("Click \"Output groups\" or \"Group file\" to see graphs. Alternatively click \"Output file\" to "
+               "open an output file to make graphs.");
+    // 3.
+    GroupReady = false;
+    Group_Button->show();
+    // 4.
+    if (!OutputLoaded) {
+        Group_Button->hide();
+        SaveGroupButton->hide();
+        ViewGraph_Button->hide();
+        CloseOutput_Button->hide();
+        OutputSymbols_Button->hide();
+        if (!InputErrors) {
+            Output_Memo->hide();
+            SaltImage1->show();
+        }
+    }
+    // 5.
+    if (!RunJustDone) return;
+    // 6.
+    NewInput = true;
+    DataMod.FileName = ChangeExtension(DataMod.OutputBaseName, ".res");
+    // 7. The run was stopped by the full input check.
+    if (InputErrors) {
+        if (!(DataMod.AnnualMode && DataMod.AnnualStep >= 2)) DeleteIfExists(DataMod.FileName);
+        Output_Memo->hide();
+        std::vector<std::string> text;
+        for (std::int32_t i = 0; i < ErrorLineCount; ++i) text.push_back(DataMod.ErrorLines[i]);
+        text.emplace_back();
+        text.emplace_back(" CALCULATIONS COULD NOT BE DONE");
+        text.emplace_back(" Please adjust the input.");
+        SetMemoLines(Output_Memo, text);
+        Output_Memo->show();
+        RunJustDone = false;
+        return;
+    }
+    // 8. Warnings are shown once: the flag goes as soon as the window is filled.
+    if (RunWarnings) {
+        ShowMessage("One or more runtime comments are given.");
+        ShowWarningWindow(DataMod.WarningLines, WarningLineCount);
+        RunWarnings = false;
+    }
+    // 9.
+    if (RunState.AquiferBottomReached && DataMod.AnnualMode && !DataMod.AnnualEnded) {
+        ShowMessage("The watertable reached the bottom of the aquifer. The output can be partially seen, but the "
+                    "annual calculations cannot be continued. Please adjust the input and start the annual "
+                    "procedure again.");
+    }
+    // 10. The run's folder: the result file is read there.
+    Output_Memo->hide();
+    EnterFolder(DataFolder);
+    // 11. On failure the run stays pending, so the next showing tries again.
+    if (!DataMod.ReadTextFile(DataMod.FileName)) return;
+    // 12.
+    SetMemoLines(Output_Memo, DataMod.Lines, DataMod.LineCount);
+    Output_Memo->show();
+    GroupOpenButton->show();
+    CloseOutput_Button->show();
+    OutputSymbols_Button->show();
+    Group_Button->setEnabled(true);
+    SaltImage1->hide();
+    ViewGraph_Button->hide();
+    SaveGroupButton->hide();
+    // 13.
+    RunJustDone = false;
+}
