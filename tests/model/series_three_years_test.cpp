@@ -1,0 +1,220 @@
+// A year-by-year series driven without windows: the test plays the main
+// window's part (series state, YearsDone kept, Yes to every year) over three
+// yearly runs and checks the one result file, the frequency file and the
+// Warning.lst kept open between the runs.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/headless_run.h"
+#include "tests/model/driver_fixture.h"
+
+namespace {
+
+class SeriesTest : public DriverTest {
+protected:
+    // Save/run of the first year of a new series.
+    void StartSeries() {
+        DataMod.Ky = 1;
+        RunState.YearsDone = 0;
+        DataMod.AnnualStep = 0;
+        DataMod.AnnualEnded = false;
+        DataMod.FileName = folder.File("case.INP");
+        DataMod.OutputBaseName = DataMod.FileName;
+        DataMod.AnnualMode = true;
+        DataMod.AnnualPhase = 1;
+        DataMod.AnnualStep = 1;
+        RunState.SeriesFileName = DataMod.FileName;
+        YearlyRun();
+    }
+    // Save/run of one year; the yearly input may carry another name in the series' folder.
+    void YearlyRun(const std::string& name = "case.INP") {
+        ExpectPassesCheck();
+        SetUInput();
+        DataMod.FileName = folder.File(name);
+        DataMod.AnnualMode = true;
+        RunState.AquiferBottomReached = false;
+        RunCalculation();
+        DataMod.AnnualStep += 1;
+    }
+    void EndSeries() {
+        RunState.YearsDone = 0;
+        DataMod.AnnualEnded = true;
+        CloseWarningList();
+        DataMod.AnnualMode = false;
+    }
+    // A data set whose yearly runs carry exactly what a run in one go keeps in memory:
+    // no drains, no rotation (key 0 keeps its slots over the year end), a water table
+    // that stays below 0.35 m (no irrigation cut that the page would undo).
+    void CarryableDataSet() {
+        FillTwoSeasonDataSet(DataMod);
+        TDataMod& d = DataMod;
+        d.Kd = 0;
+        d.Dd = d.Dr;
+        for (int s = 1; s <= 2; ++s) {
+            d.A[s] = 0.4;
+            d.B[s] = 0.3;
+            d.Go[s] = 0.12;
+        }
+    }
+};
+
+TEST_F(SeriesTest, ThreeYearsMakeOneResultFile) {
+    CarryableDataSet();
+    StartSeries();
+    EXPECT_TRUE(WarnFile.IsOpen());
+    EXPECT_EQ(RunState.YearsDone, 1);
+    EXPECT_EQ(DataMod.AnnualPhase, 0);
+    EXPECT_FALSE(FileExists(folder.File("case.trf")));
+    EXPECT_EQ(DataMod.FileName, folder.File("case.frq"));
+    for (int year = 2; year <= 3; ++year) {
+        CarryableDataSet();  // the unchanged page saved again
+        DataMod.Ky = 1;
+        YearlyRun();
+        EXPECT_TRUE(WarnFile.IsOpen());
+        EXPECT_EQ(RunState.YearsDone, year);
+    }
+    EndSeries();
+    EXPECT_FALSE(FileExists(folder.File("case.trf")));
+    const auto res = Lines("case.res");
+    int headers = 0;
+    for (const auto& line : res) headers += line.rfind(" KORVANE:", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(headers, 1);
+    EXPECT_EQ(res[13], " Calculations were done year by year.");
+    EXPECT_EQ(Blocks("case.res"),
+              (std::vector<std::string>{"0/1", "0/2", "1/1", "1/2", "2/1", "2/2", "3/1", "3/2"}));
+    const std::string seriesRes = folder.Read("case.res");
+    const std::string seriesFrq = folder.Read("case.frq");
+
+    // The same data in one go: the same blocks and the same frequency file; only the
+    // header's last line says how the years were computed.
+    CloseWarningList();
+    RunState = TRunState{};
+    CarryableDataSet();
+    RunInOneGo("once.INP");
+    std::string onceRes = folder.Read("once.res");
+    std::string onceFrq = folder.Read("once.frq");
+    auto replaceAll = [](std::string text, const std::string& from, const std::string& to) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+        return text;
+    };
+    onceRes = replaceAll(onceRes, "once.", "case.");
+    onceRes = replaceAll(onceRes, " Calculations were done for all years in one go.",
+                         " Calculations were done year by year.");
+    onceFrq = replaceAll(onceFrq, "once.", "case.");
+    EXPECT_EQ(DataMod.Kr, 0);
+    // line by line, so that a failure names the first line that differs
+    const std::vector<std::string> a = SplitLines(seriesRes), b = SplitLines(onceRes);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "result line " << i + 1;
+    const std::vector<std::string> c = SplitLines(seriesFrq), e = SplitLines(onceFrq);
+    ASSERT_EQ(c.size(), e.size());
+    for (std::size_t i = 0; i < c.size(); ++i) ASSERT_EQ(c[i], e[i]) << "frequency line " << i + 1;
+}
+
+TEST_F(SeriesTest, WarningListCollectsTheBlocksOfEveryYearInOrder) {
+    CarryableDataSet();
+    StartSeries();
+    // Year 2: the user adds reuse of drain water in season 1; year 3 in season 2.
+    // Without drains there is no drainage, so each is cut with a warning for its season.
+    CarryableDataSet();
+    DataMod.Ky = 1;
+    DataMod.Kd = 1;    // the page shows drains now; the series keeps the first year's setting
+    DataMod.Dd = 1.8;
+    DataMod.Gu[1] = 0.1;
+    YearlyRun("year2.INP");
+    EXPECT_EQ(DataMod.Kd, 0);
+    EXPECT_EQ(DataMod.Dd, DataMod.Dr);
+    EXPECT_TRUE(WarnFile.IsOpen());
+    CarryableDataSet();
+    DataMod.Ky = 1;
+    DataMod.Kd = 1;
+    DataMod.Dd = 1.8;
+    DataMod.Gu[2] = 0.1;
+    YearlyRun("year3.INP");
+    EndSeries();
+    const std::string warnings = folder.Read("Warning.lst");
+    const auto header = warnings.find(" THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:");
+    const auto year2 = warnings.find(" The total drainage in year :  2, season : 1 is less");
+    const auto year3 = warnings.find(" The total drainage in year :  3, season : 2 is less");
+    EXPECT_EQ(header, 0u);
+    ASSERT_NE(year2, std::string::npos);
+    ASSERT_NE(year3, std::string::npos);
+    EXPECT_LT(year2, year3);
+    // the series' files keep the first year's name
+    EXPECT_FALSE(FileExists(folder.File("year2.res")));
+    EXPECT_EQ(Blocks("case.res").size(), 8u);
+}
+
+TEST_F(SeriesTest, WithoutDrainsTheDrainDepthBecomesTheRootZoneDepth) {
+    FillTwoSeasonDataSet(DataMod);
+    DataMod.Kd = 0;
+    StartSeries();
+    EXPECT_EQ(DataMod.Dd, DataMod.Dr);
+    EXPECT_EQ(RunState.Cxa, RunState.Cxf);
+    EXPECT_EQ(RunState.Cxb, RunState.Cxf);
+}
+
+TEST_F(SeriesTest, MissingResultFileOfARunningSeriesIsFileNotFound) {
+    CarryableDataSet();
+    StartSeries();
+    DeleteFile(folder.File("case.res"));
+    CarryableDataSet();
+    DataMod.Ky = 1;
+    try {
+        YearlyRun();
+        FAIL() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(std::string(e.what()), "File not found");
+    }
+    EXPECT_FALSE(FileExists(folder.File("case.res")));  // never a new file without its header
+    EXPECT_FALSE(ResFile.IsOpen());
+    EXPECT_FALSE(FrqFile.IsOpen());
+    EXPECT_TRUE(WarnFile.IsOpen());  // a series keeps its list, as after a completed yearly run
+}
+
+TEST_F(SeriesTest, NewSeriesAfterAnAbandonedOneStartsAFreshList) {
+    CarryableDataSet();
+    StartSeries();
+    ASSERT_TRUE(WarnFile.IsOpen());
+    // The user opens another input and starts anew while the old list is still open.
+    CarryableDataSet();
+    StartSeries();
+    EXPECT_TRUE(WarnFile.IsOpen());
+    EndSeries();
+    EXPECT_EQ(folder.Read("Warning.lst"), "");  // the header was given before
+    EXPECT_EQ(Blocks("case.res"), (std::vector<std::string>{"0/1", "0/2", "1/1", "1/2"}));
+}
+
+// The code path of korvane-run: the input file read again before each year.
+TEST_F(SeriesTest, HeadlessSeriesFromAnInputFile) {
+    CarryableDataSet();
+    DataMod.Ky = 1;
+    ASSERT_TRUE(DataMod.WriteInputFile(folder.File("series.INP")));
+    std::string message;
+    EXPECT_EQ(RunInputFileHeadless("series.INP", true, message), HeadlessOutcome::Done) << message;
+    EXPECT_FALSE(WarnFile.IsOpen());
+    EXPECT_TRUE(FileExists(folder.File("Warning.lst")));
+    EXPECT_TRUE(FileExists(folder.File("Error.lst")));
+    EXPECT_EQ(Blocks("series.res"),
+              (std::vector<std::string>{"0/1", "0/2", "1/1", "1/2", "2/1", "2/2", "3/1", "3/2"}));
+    EXPECT_FALSE(FileExists(folder.File("series.trf")));
+
+    EXPECT_EQ(RunInputFileHeadless("series.INP", false, message), HeadlessOutcome::Failed);
+    EXPECT_EQ(message, "The input file asks for a year-by-year series (Ky = 1): use --series.");
+}
+
+TEST_F(SeriesTest, HeadlessRunStopsOnInputErrors) {
+    CarryableDataSet();
+    DataMod.Ptr = 0;  // no pore space: the full check refuses it
+    ASSERT_TRUE(DataMod.WriteInputFile(folder.File("bad.INP")));
+    std::string message;
+    EXPECT_EQ(RunInputFileHeadless("bad.INP", false, message), HeadlessOutcome::InputErrors);
+    EXPECT_FALSE(FileExists(folder.File("bad.res")));
+    EXPECT_TRUE(FileExists(folder.File("Error.lst")));
+}
+
+}  // namespace
