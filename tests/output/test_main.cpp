@@ -1,14 +1,20 @@
-// Test program of the Output page: the offscreen platform is chosen before the
-// application object exists, so the tests run (and are listed at build time)
-// without a display.
+// The Output page tests' main: the offscreen platform (set before the application
+// object exists, also when the build lists the tests), one application for
+// all tests, the numbers' start-up as in the program.
 #include <cstdlib>
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "platform/qt/handler_guard.h"
+#include "platform/qt/start_up.h"
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    KorvaneApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Ostrivan model"));
+    application.setQuitOnLastWindowClosed(false);
+    InitNumbersAfterApplication();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,66 @@
+#pragma once
+// The main road in the window: the program's windows in a fresh start-up
+// folder, a separate data folder holding copies of the example input files,
+// and helpers that open an input file and Save/run it with scripted answers.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "mainwindow/run_flags.h"
+#include "model/run_state.h"
+#include "output/output_page_memo.h"
+#include "platform/core/text_file.h"
+#include "tests/mainwindow/shell_fixture.h"
+
+class RoadTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        data = start.Path() + "/data";
+        std::filesystem::create_directory(data);
+        ShowMainWindow();
+        MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
+    }
+
+    // A copy of an example input file in the data folder; returns its path.
+    std::string Example(const std::string& name) {
+        const std::string from = std::string(KORVANE_SOURCE_DIR) + "/examples/" + name;
+        const std::string to = data + "/" + name;
+        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+        return to;
+    }
+    std::string Data(const std::string& name) const { return data + "/" + name; }
+    std::string Start(const std::string& name) const { return start.Path() + "/" + name; }
+
+    // Opens the file through the Open command with the dialog answering it.
+    void OpenInput(const std::string& path) {
+        dialogs.Choose(path);
+        MainForm->InputOpen->trigger();
+    }
+    // Save/run with the save dialog answering `name`; the answers to the
+    // questions must have been queued.
+    void SaveRun(const std::string& name) {
+        dialogs.Choose(name);
+        MainForm->InputSave->trigger();
+    }
+
+    static std::vector<std::string> FileLines(const std::string& path) { return ReadTextLines(path); }
+    static std::vector<std::string> Memo(const QPlainTextEdit* memo) { return MemoLines(memo); }
+    static bool Shown(const QWidget* w) { return !w->isHidden(); }
+    static bool Exists(const std::string& path) { return std::filesystem::is_regular_file(path); }
+    static std::string Last(const std::vector<std::string>& v) { return v.empty() ? std::string() : v.back(); }
+    static bool Contains(const std::vector<std::string>& v, const std::string& s) {
+        for (const auto& x : v)
+            if (x == s) return true;
+        return false;
+    }
+    QWidget* CurrentPage() const { return MainForm->PageControl1->currentWidget(); }
+
+    std::string data;  // the folder of the input files
+};
