@@ -25,6 +25,14 @@ bool HasValue(const std::string& line) {
     return false;
 }
 
+// The text of a bad value as the message quotes it: a file that is no input
+// file at all can hold a "value" of megabytes, which no message box can show.
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kLongest = 40;
+    if (text.size() <= kLongest) return std::string(text);
+    return std::string(text.substr(0, kLongest)) + "...";
+}
+
 }  // namespace
 
 InputFileCursor::InputFileCursor(const std::vector<std::string>& lines) : lines_(lines) {
@@ -62,7 +70,7 @@ double InputFileCursor::Real() {
     std::string_view text = NextValue();
     if (text.empty()) return 0.0;
     double value = 0.0;
-    if (!TryTextToFloat(text, '.', value)) throw ConversionError::NotAFloat(std::string(text));
+    if (!TryTextToFloat(text, '.', value)) throw ConversionError::NotAFloat(Quoted(text));
     return value;
 }
 
@@ -70,7 +78,7 @@ std::uint8_t InputFileCursor::Key() {
     std::string_view text = NextValue();
     if (text.empty()) return 0;
     std::int32_t value = 0;
-    if (!TryTextToInt(text, value)) throw ConversionError::NotAnInteger(std::string(text));
+    if (!TryTextToInt(text, value)) throw ConversionError::NotAnInteger(Quoted(text));
     if (value < 0 || value > 255) throw RangeError();
     return static_cast<std::uint8_t>(value);
 }

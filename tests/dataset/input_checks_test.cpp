@@ -67,6 +67,21 @@ TEST(InputChecks, ErrorListHoldsEveryFailureInOrder) {
     EXPECT_TRUE(services.messages.empty());
 }
 
+// Before any file is read every field is 0 and Ns is 0: no season is visited.
+TEST(InputChecks, AFreshDataSetGivesOnlyTheRowsOutsideTheSeasonLoops) {
+    EXPECT_EQ(InputDataErrors(TDataMod{}),
+              (Lines{" Number of seasons NS must be 1, 2, 3 or 4.", " Number of years Ny must be > 1 and < 100.",
+                     " Total number of months must be 12.", " Rootzone thickness Dr must be greater than 0.1 m.",
+                     " The porespace Ptr must be > 0 and < 1.", " Transition zone thickness Dx must be > 0.1.",
+                     " The porespace Ptx must be > 0 and < 1.", " Aquifer thickness Dq must be > 0.1.",
+                     " The porespace Ptq must be > 0 and < 1.",
+                     " Drainable porosity Per must be < total pore space Ptr and > 0.",
+                     " Drainable porosity Pex must be < total pore space Ptx and > 0.",
+                     " Drainable porosity Peq must be < total pore space Ptq and > 0.",
+                     " Leaching efficiencies Flr, Flt, and Flq must be > 0.",
+                     " Critical depth Dc must be > rootzone depth Dr."}));
+}
+
 TEST(InputChecks, RowsOfOneLoopGoSeasonBySeason) {
     TDataMod d = SampleDataSet();
     d.Ns = 2;

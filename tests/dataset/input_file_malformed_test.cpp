@@ -208,4 +208,50 @@ TEST(MalformedInputFile, AFileThatCannotBeOpenedChangesNothing) {
     }
 }
 
+// Damage of every kind a file can suffer (characters replaced, lines lost or
+// doubled, bytes that are no text): the reader answers, with a message
+// whenever it refuses, and never crashes or leaves the file open.
+TEST(MalformedInputFile, RandomDamageNeverCrashes) {
+    const std::string golden = CrLfText(InputFileLines(SampleDataSet()));
+    std::uint32_t state = 12345;
+    auto next = [&state](std::uint32_t n) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % n;
+    };
+    const char kChars[] = " \t\r\n0123456789.-+eEx,abc\x01\xff";
+    TempFolder folder;
+    const int filesBefore = OpenFileCount();
+    for (int round = 0; round < 400; ++round) {
+        std::string text = golden;
+        switch (round % 4) {
+            case 0:  // a few characters replaced
+                for (int k = 0; k < 3; ++k) text[next(static_cast<std::uint32_t>(text.size()))] = kChars[next(sizeof kChars - 1)];
+                break;
+            case 1: {  // a stretch of text removed
+                std::size_t at = next(static_cast<std::uint32_t>(text.size()));
+                text.erase(at, next(200));
+                break;
+            }
+            case 2: {  // a stretch of text doubled
+                std::size_t at = next(static_cast<std::uint32_t>(text.size()));
+                text.insert(at, text.substr(at, next(200)));
+                break;
+            }
+            default:  // bytes that are no text at all
+                text.clear();
+                for (std::uint32_t k = next(3000); k > 0; --k) text.push_back(static_cast<char>(next(256)));
+        }
+        RecordingServices services;
+        TDataMod d;
+        SCOPED_TRACE(round);
+        const bool read = ReadText(folder, d, text);
+        if (!read) {
+            ASSERT_FALSE(services.messages.empty());
+            EXPECT_NE(services.messages.back(), kRiceMessage);
+        }
+        for (const std::string& m : services.messages) EXPECT_LT(m.size(), 200u) << m;
+        ASSERT_EQ(OpenFileCount(), filesBefore);
+    }
+}
+
 }  // namespace
