@@ -109,6 +109,8 @@ double Mix(double prev, double Cr, double grown, double Cfrom) {
     return Store((Extended(prev) * Cr + Extended(grown) * Cfrom) / (Extended(prev) + grown));
 }
 
+}  // namespace
+
 void YearEndReclassification() {
     TRunState& r = RunState;
     r.AcPrev = r.Ac;
@@ -135,6 +137,8 @@ void YearEndReclassification() {
             break;
     }
 }
+
+namespace {
 
 // One season step; false when the water table fell below the aquifer bottom
 // and the run in one go stops.

@@ -7,3 +7,7 @@ void InitRunState();
 
 // Loads the working copies of the inputs from DataMod and UInput.
 void LoadRunInputs();
+
+// The year end with farmers' responses on: classifies the rotation again and
+// mixes the salinity of a permanent part that grew with that of the land it came from.
+void YearEndReclassification();
