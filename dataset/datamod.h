@@ -126,8 +126,8 @@ public:
     // Reads the input file named by FileName (current or older layout) into the
     // data set; LineCount := its number of lines. Returns false when the file
     // could not be opened (nothing changed), a value could not be read, or the
-    // file has no seasons ("The input file is not correct, select another");
-    // the values read before a failure stay in the data set.
+    // file has no seasons or is cut short ("The input file is not correct,
+    // select another"); the values read before a failure stay in the data set.
     bool ReadInputFile();
     // Writes the data set to `fileName` in the current layout, replacing it.
     // Returns false when the file could not be opened or written (message

@@ -49,7 +49,7 @@ void AddLine(std::vector<std::string>& out, bool failed, const char* text) {
 }
 
 // A fraction that must lie in (0, 1]: "is 0 or below, or above 1".
-bool OutsideOpenUnit(double v) { return v <= 0 || v > 1; }
+bool OutsideZeroToOne(double v) { return v <= 0 || v > 1; }
 
 }  // namespace
 
@@ -125,11 +125,11 @@ std::vector<std::string> InputDataErrors(const TDataMod& d) {
         AddSeasonLine(e, d.EpU[s] <= 0, " Potential evaporation EpU in season", s, " must be > 0.");
     }
     for (int s = 1; s <= ns; ++s) {  // g
-        AddSeasonLine(e, d.A[s] > kNegligible && OutsideOpenUnit(d.FsA[s]), " Storage efficiency FsA in season ", s,
+        AddSeasonLine(e, d.A[s] > kNegligible && OutsideZeroToOne(d.FsA[s]), " Storage efficiency FsA in season ", s,
                       " must be > 0 and < 1.");
-        AddSeasonLine(e, d.B[s] > kNegligible && OutsideOpenUnit(d.FsB[s]), " Storage efficiency FsB in season ", s,
+        AddSeasonLine(e, d.B[s] > kNegligible && OutsideZeroToOne(d.FsB[s]), " Storage efficiency FsB in season ", s,
                       " must be > 0 and < 1.");
-        AddSeasonLine(e, uApplies(U(s), kNegligible) && OutsideOpenUnit(d.FsU[s]), " Storage efficiency FsU in season ", s,
+        AddSeasonLine(e, uApplies(U(s), kNegligible) && OutsideZeroToOne(d.FsU[s]), " Storage efficiency FsU in season ", s,
                       " must be > 0 and < 1.");
     }
     for (int s = 1; s <= ns; ++s) {  // h
@@ -167,11 +167,11 @@ std::vector<std::string> InputDataErrors(const TDataMod& d) {
                       " Surface runoff SoU in season ", s, " is excessive.");
     }
     AddLine(e, d.Dr < kMinThickness, " Rootzone thickness Dr must be greater than 0.1 m.");
-    AddLine(e, OutsideOpenUnit(d.Ptr), " The porespace Ptr must be > 0 and < 1.");
+    AddLine(e, OutsideZeroToOne(d.Ptr), " The porespace Ptr must be > 0 and < 1.");
     AddLine(e, d.Dx < kMinThickness, " Transition zone thickness Dx must be > 0.1.");
-    AddLine(e, OutsideOpenUnit(d.Ptx), " The porespace Ptx must be > 0 and < 1.");
+    AddLine(e, OutsideZeroToOne(d.Ptx), " The porespace Ptx must be > 0 and < 1.");
     AddLine(e, d.Dq < kMinThickness, " Aquifer thickness Dq must be > 0.1.");
-    AddLine(e, OutsideOpenUnit(d.Ptq), " The porespace Ptq must be > 0 and < 1.");
+    AddLine(e, OutsideZeroToOne(d.Ptq), " The porespace Ptq must be > 0 and < 1.");
     for (int s = 1; s <= ns; ++s)  // m
         AddSeasonLine(e, d.Dq < kThinAquifer && (d.Gi[s] > kHundredth || d.Go[s] > kHundredth),
                       " Aquifer thickness Dq and ground water flow Gi and/or Go in season", s, " are not in proportion.");
