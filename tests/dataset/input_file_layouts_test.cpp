@@ -249,7 +249,8 @@ TEST(InputFileLayout, FewerSeasonsKeepTheHigherSeasonsAndWriteOnlyTheirOwn) {
 }
 
 // Values past those the layout asks for (columns of higher seasons, notes)
-// are ignored; line ends may be CR LF, LF or CR alone.
+// are ignored; line ends may be CR LF, LF or CR alone; tabs separate values
+// as blanks do.
 TEST(InputFileLayout, ExtraValuesAndOtherLineEndsAreAccepted) {
     RecordingServices services;
     TempFolder folder;
@@ -259,9 +260,15 @@ TEST(InputFileLayout, ExtraValuesAndOtherLineEndsAreAccepted) {
     lines[7] += "     3.2     3.4";           // Ts of seasons 3 and 4
     lines[3] += "   extra";                   // after Krf
     lines[33] += "   0.50 notes";             // after Ptq
-    for (const char* end : {"\r\n", "\n", "\r"}) {
+    std::vector<std::string> tabbed = lines;
+    for (std::size_t i = 3; i < tabbed.size(); i += 2) {
+        std::string& l = tabbed[i];
+        for (std::size_t at = l.find("  "); at != std::string::npos; at = l.find("  ")) l.replace(at, 2, "\t");
+    }
+    for (const auto& [variant, end] : {std::pair{&lines, "\r\n"}, std::pair{&lines, "\n"}, std::pair{&lines, "\r"},
+                                      std::pair{&tabbed, "\r\n"}}) {
         std::string text;
-        for (const auto& l : lines) text += l + end;
+        for (const auto& l : *variant) text += l + end;
         folder.Write("extra.inp", text);
         TDataMod d;
         d.FileName = folder.File("extra.inp");
