@@ -1,5 +1,5 @@
 #pragma once
-// The two set-up steps of a run, exposed so that tests can inspect them.
+// Steps of a run exposed beside RunCalculation so that tests can inspect them.
 
 // Resets the state of one run: run flags, the start depth, the counters, the
 // given inputs of seasons 1 to Ns and the results that the year-0 blocks show.
