@@ -115,6 +115,25 @@ TEST_F(DriverTest, ShallowWaterTableCutsIrrigationForGoodWithOneWarning) {
     EXPECT_TRUE(r.IrrigationReducedReported);
 }
 
+// With well water the cut value holds the well water's share; it becomes the
+// season's input as computed, so the next year adds the share to it once more.
+TEST_F(DriverTest, CutWithWellWaterKeepsTheShareInTheSeasonsInput) {
+    ShallowTableDataSet(DataMod, 0, 0.9);
+    DataMod.Ny = 1;
+    DataMod.Gw[2] = 0.1;
+    DataMod.Fw[2] = 1.0;
+    RunInOneGo();
+    const TRunState& r = RunState;
+    ASSERT_LT(r.Dw, 0.35);
+    // before the cut: 0.9 + 0.1 * 0.5 / 1.0 = 0.95 per m2 of A land
+    EXPECT_LT(r.IaA[2], 0.95);
+    EXPECT_GT(r.IaA[2], 0.7 * 0.95 - 1e-12);
+    EXPECT_EQ(r.IaAIn[2], r.IaA[2]);
+    EXPECT_EQ(DataMod.IaA[2], r.IaA[2]);
+    EXPECT_EQ(DataMod.IaB[2], r.IaB[2]);
+    EXPECT_EQ(DataMod.Io[2], r.Io[2]);
+}
+
 TEST_F(DriverTest, PaddyLeftUncutGivesNoWarningAndKeepsTheFlagClear) {
     ShallowTableDataSet(DataMod, 1, 0.5);
     RunInOneGo();
