@@ -62,7 +62,11 @@ TMainForm::TMainForm(QWidget* parent) : TBaseForm(parent) {
     // Connected after the creation handler, whose tab change must not run
     // a show handler: the pages are shown only once the window is.
     connect(PageControl1, &QTabWidget::currentChanged, this,
-            [this](int index) { Guard([&] { TabShown(index); }); });
+            [this](int index) {
+                // A page is shown only when its window is: a tab changed while
+                // the window is hidden runs its handler at the next show.
+                if (isVisible()) Guard([&] { TabShown(index); });
+            });
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateEditActions(); });
 }
 
