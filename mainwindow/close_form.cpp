@@ -28,6 +28,14 @@ TCloseForm::TCloseForm(QWidget* parent) : TBaseForm(parent) {
     Finish_Button->setDefault(true);
     connect(Finish_Button, &QPushButton::clicked, this, Guarded([this] { Finish_ButtonClick(); }));
 
+    // The window is narrow: the status text must still fit in one line.
+    QFont small = StatusBar1->font();
+    QString status = QStringLiteral("Click on the Finish button to end the program.");
+    while (small.pointSizeF() > 6 && QFontMetrics(small).horizontalAdvance(status) > 287 - 16) {
+        small.setPointSizeF(small.pointSizeF() - 0.5);
+    }
+    StatusBar1->setFont(small);
+
     resize(287, 251);
 }
 

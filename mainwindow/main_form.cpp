@@ -55,6 +55,7 @@ TMainForm::TMainForm(QWidget* parent) : TBaseForm(parent) {
     BuildIntroPage();
     BuildFigurePage();
     BuildOutputPage();
+    BuildGraphicsPage();
     SetClientSize(kClientWidth, kClientHeight);
 
     FormCreate();

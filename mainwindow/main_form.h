@@ -240,6 +240,8 @@ public:
     // --- end of run workflow and output page ---
 
     // --- groups, graphs and the Graphics page (later) ---
+    void BuildGraphicsPage();    // the page's fixed picture until the graph page is built
+    QLabel* SaltImage2 = nullptr;  // the cartoon shown while there is no graph
     void Graphics_TabSheetShow();
     void GraphOpen_Execute();
     void GraphSave_Execute();

@@ -1,6 +1,9 @@
 #include "mainwindow/output_symbols_form.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
+#include <QScrollBar>
 #include <QTextBlock>
 
 #include "resources/resource_texts.h"
@@ -43,5 +46,7 @@ TOutputSymbolsForm::TOutputSymbolsForm(QWidget* parent) : TBaseForm(parent) {
     OutputSymbolsMemo->setFixedSize(std::max(widest + 40, 600), height);
     OutputSymbolsScrollBox->setWidget(OutputSymbolsMemo);
 
-    resize(680, 560);
+    // Wide enough that no line needs the horizontal scroll bar.
+    int frame = OutputSymbolsScrollBox->verticalScrollBar()->sizeHint().width() + 2 * OutputSymbolsScrollBox->frameWidth();
+    resize(std::min(OutputSymbolsMemo->width() + frame, 960), 560);
 }
