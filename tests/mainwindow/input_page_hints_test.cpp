@@ -3,6 +3,8 @@
 // and caption carries which hint.
 #include <string>
 
+#include <QTextDocument>
+
 #include "mainwindow/input_page_hints.h"
 #include "platform/core/errors.h"
 #include "tests/mainwindow/input_page_fixture.h"
@@ -128,6 +130,17 @@ TEST_F(InputPageTest, EnteringAFieldShowsItsHintInOneOrTwoLines) {
     EXPECT_TRUE(Shown(form->ExplainEdit1));
     EXPECT_EQ(Text(form->ExplainEdit1), "Presence of a subsurface drainage system: no/yes. On change from no to");
     EXPECT_EQ(Text(form->ExplainEdit2), " yes, check lines 20 & 21");
+}
+
+TEST_F(InputPageTest, EveryHintIsShownAsPlainText) {
+    // A tooltip that looked like markup would lose its "<" signs ("0 <= A <= 1").
+    int count = 0;
+    for (QWidget* w : form->Input_TabSheet->findChildren<QWidget*>()) {
+        if (w->toolTip().isEmpty()) continue;
+        ++count;
+        EXPECT_FALSE(Qt::mightBeRichText(w->toolTip())) << w->toolTip().toStdString();
+    }
+    EXPECT_GT(count, 200);
 }
 
 }  // namespace
