@@ -54,7 +54,9 @@ const std::string kCbMaxCaption =
 const std::string kRootZoneSalinity =
     "Initial salt concentration of the soil moisture in the root zone when saturated, of area A under group A crops (dS/m)";
 
-// A caption tooltip of "" below is filled in as the hint with single blanks.
+// A caption tooltip of "" below is filled in as the hint with single blanks,
+// "=" as the hint itself (the captions of lines 20 and 21, like those of the
+// per-season lines, carry their field's hint), "-" as none.
 std::vector<DesignedHint> MakeDesignedHints() {
     std::vector<DesignedHint> hints{
         {"Edit1_1", "Area in ha", ""},
@@ -95,22 +97,19 @@ std::vector<DesignedHint> MakeDesignedHints() {
          ""},
         {"Edit19_4", "Initial depth of the water table (m)", ""},
         {"Edit19_5", "Critical depth of the water table for capillary rise (m)", ""},
-        {"Edit20_1", "Drain depth (m)", ""},
-        {"Edit20_2", "Ratio of drain discharge and height of the water table above drain    level (m/day per m)", ""},
-        {"Edit20_3", "Ratio of drain discharge and squared height of the water table above  drain level (m/day per m2)",
-         ""},
+        {"Edit20_1", "Drain depth (m)", "="},
+        {"Edit20_2", "Ratio of drain discharge and height of the water table above drain    level (m/day per m)", "="},
+        {"Edit20_3", "Ratio of drain discharge and squared height of the water table above  drain level (m/day per m2)", "="},
         {"Edit21_1",
          "Initial salt concentration of the ground water in the upper part of   the transition zone, i.e. above drain "
-         "level (EC in dS/m)",
-         ""},
+         "level (EC in dS/m)", "="},
         {"Edit21_2",
          "Initial salt concentration of the ground water in the lower part of   the transition zone, i.e. below drain "
-         "level (EC in dS/m)",
-         ""},
+         "level (EC in dS/m)", "="},
     };
     for (DesignedHint& h : hints) {
-        // "-" marks the one caption without a tooltip (Krf's).
         if (h.captionTip == "-") h.captionTip.clear();
+        else if (h.captionTip == "=") h.captionTip = h.hint;
         else if (h.captionTip.empty()) h.captionTip = SingleSpaced(h.hint);
     }
     return hints;

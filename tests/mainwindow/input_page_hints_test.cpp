@@ -92,6 +92,9 @@ TEST(InputPageHints, DesignedCaptionsCarryTheHintWithSingleBlanksUnlessTheirOwn)
               "saturated pase in dS/m)");
     EXPECT_EQ(DesignedFieldHint("Edit19_2").hint, DesignedFieldHint("Edit19_1").hint);
     EXPECT_THROW(DesignedFieldHint("Edit22_1"), RangeError);
+    // Lines 20 and 21 carry the field's own hint on the caption, blanks and all.
+    EXPECT_EQ(DesignedFieldHint("Edit20_2").captionTip, DesignedFieldHint("Edit20_2").hint);
+    EXPECT_EQ(DesignedFieldHint("Edit21_1").captionTip, DesignedFieldHint("Edit21_1").hint);
     EXPECT_EQ(SingleSpaced("a  b   c d"), "a b c d");
 }
 
