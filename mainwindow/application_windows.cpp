@@ -45,6 +45,14 @@ void DestroyApplicationWindows() {
 void ShowWindowInFront(QWidget* window) {
     if (window == nullptr) return;
     if (window->isMinimized()) window->showNormal();
+    // The first time, over the middle of the main window rather than
+    // wherever the window system puts a new window.
+    if (!window->isVisible() && !window->property("korvanePlaced").toBool() && MainForm != nullptr &&
+        window != MainForm && MainForm->isVisible()) {
+        QRect main = MainForm->frameGeometry();
+        window->move(main.center() - QPoint(window->width() / 2, window->height() / 2));
+        window->setProperty("korvanePlaced", true);
+    }
     window->show();
     window->raise();
     window->activateWindow();

@@ -4,6 +4,7 @@
 // symbol windows. The warning window is a plain window without one.
 #include <string>
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
 
@@ -23,6 +24,16 @@ public:
     void SetClientSize(int width, int height);
 
     QStatusBar* StatusBar1 = nullptr;  // simple mode: one text along the bottom edge
+
+protected:
+    // Menu items send status tips (empty ones too); they must not wipe the
+    // guiding sentence of the status line.
+    bool event(QEvent* event) override;
+
+private:
+    QLabel* statusText_ = nullptr;  // the one text of the status bar
+
+public:
 
     static constexpr int kStatusBarHeight = 24;  // pixels
 };

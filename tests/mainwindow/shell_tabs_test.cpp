@@ -1,6 +1,8 @@
 // The show handlers of the tabs: status texts, the Save/run action and what
 // the Intro and Input tabs put into the data set; the buttons that open the
 // small windows.
+#include <QStatusTipEvent>
+
 #include "tests/mainwindow/shell_fixture.h"
 
 namespace {
@@ -144,7 +146,12 @@ TEST_F(ShellTest, InputPageButtonsOpenTheirWindows) {
 TEST_F(ShellTest, StatusLineIsPaintedAtOnce) {
     ShowMainWindow();
     MainForm->ShowStatus("A long command is running");
-    // Without returning to the loop the grab shows what was painted.
-    EXPECT_EQ(MainForm->StatusBar1->currentMessage().toStdString(), "A long command is running");
     EXPECT_EQ(MainForm->StatusText(), "A long command is running");
+}
+
+TEST_F(ShellTest, BrowsingTheMenuKeepsTheStatusText) {
+    ShowMainWindow();
+    QStatusTipEvent tip(QString{});
+    QCoreApplication::sendEvent(MainForm, &tip);
+    EXPECT_EQ(MainForm->StatusText(), "Use the Input tabsheet to continue");
 }
