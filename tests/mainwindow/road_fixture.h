@@ -13,6 +13,7 @@
 #include <QLineEdit>
 
 #include "mainwindow/run_flags.h"
+#include "model/model.h"
 #include "model/run_state.h"
 #include "output/output_page_memo.h"
 #include "platform/core/text_file.h"
@@ -22,6 +23,13 @@ class RoadTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        // What lives as long as the program starts afresh for every test.
+        RunJustDone = false;
+        SaveDataPath.clear();
+        SeriesDataPath.clear();
+        CloseWarningList();
+        RunState.YearsDone = 0;
+        RunState.AquiferBottomReached = false;
         data = start.Path() + "/data";
         std::filesystem::create_directory(data);
         ShowMainWindow();
