@@ -1,5 +1,6 @@
 #include "mainwindow/main_form.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QImage>
@@ -68,7 +69,8 @@ TMainForm::TMainForm(QWidget* parent) : TBaseForm(parent) {
                 // the window is hidden runs its handler at the next show.
                 if (isVisible()) Guard([&] { TabShown(index); });
             });
-    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateEditActions(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FollowFocusedEdit(now); });
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdateEditActions(); });
 }
 
 TMainForm::~TMainForm() {

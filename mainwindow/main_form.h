@@ -259,6 +259,8 @@ private:
     void BuildActions();
     void BuildMenu();
     void UpdateEditActions();
+    void FollowFocusedEdit(QWidget* now);  // the edit actions follow its selection
+    QMetaObject::Connection editSelection_;
     void TabShown(int index);  // runs the show handler of the page just made current
 };
 

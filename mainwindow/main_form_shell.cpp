@@ -99,6 +99,18 @@ QTextEdit* FocusedTextEdit() { return qobject_cast<QTextEdit*>(QApplication::foc
 
 }  // namespace
 
+void TMainForm::FollowFocusedEdit(QWidget* now) {
+    disconnect(editSelection_);
+    if (auto* e = qobject_cast<QLineEdit*>(now)) {
+        editSelection_ = connect(e, &QLineEdit::selectionChanged, this, [this] { UpdateEditActions(); });
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(now)) {
+        editSelection_ = connect(p, &QPlainTextEdit::selectionChanged, this, [this] { UpdateEditActions(); });
+    } else if (auto* t = qobject_cast<QTextEdit*>(now)) {
+        editSelection_ = connect(t, &QTextEdit::selectionChanged, this, [this] { UpdateEditActions(); });
+    }
+    UpdateEditActions();
+}
+
 void TMainForm::UpdateEditActions() {
     bool selection = false;
     bool writable = false;

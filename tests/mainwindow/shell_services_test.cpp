@@ -2,16 +2,20 @@
 // message boxes, the progress memo, the pause, printing, and the numbers'
 // start-up.
 #include <chrono>
+#include <cstdlib>
+#include <string_view>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
 
 #include <QMessageBox>
+#include <QProcess>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/core/decimal_separator.h"
 #include "platform/core/errors.h"
 #include "platform/qt/handler_guard.h"
 #include "platform/qt/memo_progress_sink.h"
@@ -177,6 +181,31 @@ TEST(Printing, TheFileNameIsOneArgumentNeverAShellLine) {
     EXPECT_FALSE(std::filesystem::exists(folder.File("hacked")));
     EXPECT_FALSE(std::filesystem::exists(folder.File("hacked2")));
     EXPECT_TRUE(services.messages.empty());
+}
+
+// The system's separator is read from the user's settings when the program
+// starts: the test program runs itself again under a comma locale, where this
+// test checks what the start-up found.
+TEST(StartUp, SystemSeparatorFollowsTheUserSettings) {
+    if (const char* expected = std::getenv("KORVANE_EXPECT_SEPARATOR")) {
+        EXPECT_EQ(SystemDecimalSeparator(), expected[0]);
+        EXPECT_EQ(DecimalSeparator(), expected[0]);
+        EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+        return;
+    }
+    for (const char* locale : {"nl_NL.UTF-8", "en_US.UTF-8"}) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("LANG");
+        env.remove("LC_NUMERIC");
+        env.insert("LC_ALL", locale);
+        env.insert("KORVANE_EXPECT_SEPARATOR", std::string_view(locale).starts_with("nl") ? "," : ".");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=StartUp.SystemSeparatorFollowsTheUserSettings"});
+        ASSERT_TRUE(child.waitForFinished(30000)) << locale;
+        EXPECT_EQ(child.exitCode(), 0) << locale << "\n" << child.readAllStandardOutput().toStdString();
+    }
 }
 
 TEST(StartUp, NumbersOfTheCLibraryStayInTheCLocale) {
