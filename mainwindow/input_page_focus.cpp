@@ -27,7 +27,10 @@ bool InputFocusWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (!it->second.exit || inExit_) return false;
     // Qt has already made the next control the focus widget when it sends
     // the focus-out; remember it, since a message box takes the focus away.
+    // A focus that goes to no control (a field cleared of it, or deleted when
+    // the program ends) is no exit.
     QPointer<QWidget> next = QApplication::focusWidget();
+    if (!next) return false;
     Handler exit = it->second.exit;  // the handler may change the table's owner state
     {
         struct ExitScope {

@@ -154,9 +154,18 @@ TEST_F(InputPageTest, ProgramSelectionsRaiseNoHandler) {
     EXPECT_TRUE(services.messages.empty());
 }
 
-// The watcher on two plain fields, with events as Qt sends them.
+// The watcher on two plain fields of a shown window, with focus events as
+// Qt sends them; the second field holds the focus, the first is being left.
 class FocusWatcherTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+        second->setFocus(Qt::OtherFocusReason);
+        if (QApplication::focusWidget() != second) GTEST_SKIP() << "the window did not get the focus";
+    }
     QWidget window;
     QLineEdit* first = new QLineEdit(&window);
     QLineEdit* second = new QLineEdit(&window);
@@ -183,6 +192,12 @@ TEST_F(FocusWatcherTest, OnlyAFocusOutToAnotherControlIsAnExit) {
     Send(first, QEvent::FocusIn, Qt::TabFocusReason);
     Send(first, QEvent::FocusIn, Qt::PopupFocusReason);
     EXPECT_EQ(log, std::vector<std::string>{"enter"});
+    // The focus taken away to no control at all (as when the window goes).
+    log.clear();
+    first->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(log, std::vector<std::string>{"enter"});
+    first->clearFocus();
+    EXPECT_EQ(log, std::vector<std::string>{"enter"});
 }
 
 TEST_F(FocusWatcherTest, AFocusOutWhileAnExitRunsIsNotTheNextFieldsExit) {
@@ -197,8 +212,18 @@ TEST_F(FocusWatcherTest, AFocusOutWhileAnExitRunsIsNotTheNextFieldsExit) {
     Send(first, QEvent::FocusOut, Qt::TabFocusReason);
     EXPECT_EQ(log, std::vector<std::string>{"first exit"});
     log.clear();
+    first->setFocus(Qt::TabFocusReason);
+    log.clear();
     Send(second, QEvent::FocusOut, Qt::TabFocusReason);
     EXPECT_EQ(log, std::vector<std::string>{"second exit"});
+}
+
+TEST_F(FocusWatcherTest, AfterAnExitTheFocusGoesToTheControlTheUserMovedTo) {
+    QLineEdit* box = new QLineEdit(&window);  // stands for a message box taking the focus
+    watcher.Watch(first, {}, [&] { box->setFocus(Qt::OtherFocusReason); });
+    first->setFocus(Qt::MouseFocusReason);
+    second->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), second);
 }
 
 TEST_F(InputPageTest, LeavingAFieldByTheFocusRunsItsCheckAndTheFocusGoesOn) {
