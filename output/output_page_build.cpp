@@ -14,7 +14,7 @@ constexpr int kButtonTop = 8;
 constexpr int kButtonHeight = 25;
 constexpr int kMemoTop = 40;
 constexpr int kPageWidth = 747;   // pixels inside the page control
-constexpr int kPageHeight = 462;
+constexpr int kPageHeight = 482;
 
 QPushButton* NewButton(QWidget* page, const char* name, const char* caption, const char* hint, int left,
                        int width) {
@@ -57,6 +57,10 @@ void TMainForm::BuildOutputPage() {
     } else {
         SaltImage1->setGeometry(kPageWidth - 208, kPageHeight - 158, 200, 150);
     }
+
+    // A shown memo is never covered by the picture (both can be visible while
+    // input errors are listed).
+    Output_Memo->raise();
 
     OutputFile_Button =
         NewButton(page, "OutputFile_Button", "Open output file", "Open an existing output file", 8, 105);
