@@ -1,6 +1,7 @@
 // Ending the program: the main window refuses to close and shows the exit
 // window; Finish, or closing the exit window, ends the message loop.
 #include <QCloseEvent>
+#include <QWindow>
 
 #include "tests/mainwindow/shell_fixture.h"
 
@@ -60,4 +61,30 @@ TEST_F(ShellTest, MainWindowShownByTheProgramWhileTheExitWindowIsVisibleEnds) {
         MainForm->hide();
         MainForm->show();
     }));
+}
+
+TEST_F(ShellTest, RestoringTheMinimisedMainWindowDoesNotEndTheProgram) {
+    ShowMainWindow();
+    MainForm->close();
+    ASSERT_TRUE(CloseForm->isVisible());
+    int shows = 0;
+    // Counts the show events the main window gets, as the window system sends them.
+    struct Counter : QObject {
+        int* count;
+        explicit Counter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Show && e->spontaneous()) ++*count;
+            return false;
+        }
+    } counter(&shows);
+    MainForm->installEventFilter(&counter);
+    MainForm->setWindowState(Qt::WindowMinimized);
+    QApplication::processEvents();
+    // The window system restores it: the state change comes through the window.
+    MainForm->windowHandle()->setWindowStates(Qt::WindowNoState);
+    QApplication::processEvents();
+    MainForm->removeEventFilter(&counter);
+    if (shows == 0) GTEST_SKIP() << "this platform sends no show on restoring";
+    EXPECT_FALSE(ApplicationTerminating());
+    EXPECT_TRUE(CloseForm->isVisible());
 }
