@@ -145,7 +145,20 @@ TEST_F(ShellTest, InputPageButtonsOpenTheirWindows) {
 
 TEST_F(ShellTest, StatusLineIsPaintedAtOnce) {
     ShowMainWindow();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    QWidget* text = MainForm->StatusBar1->findChild<QWidget*>("StatusText");
+    ASSERT_NE(text, nullptr);
+    text->installEventFilter(&counter);
     MainForm->ShowStatus("A long command is running");
+    // Painted before the handler returns to the message loop.
+    EXPECT_GT(counter.paints, 0);
+    text->removeEventFilter(&counter);
     EXPECT_EQ(MainForm->StatusText(), "A long command is running");
 }
 
