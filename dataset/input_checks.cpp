@@ -82,10 +82,11 @@ void CheckBeforeSave(bool& ok) {
 std::vector<std::string> InputDataErrors(const TDataMod& d) {
     std::vector<std::string> e;
     const int ns = SeasonCount(d);
-    // U: the unirrigated fraction; R: water reused for irrigation. Both are
-    // stored as doubles, so that "U exactly 0" means what it says there.
+    // U: the unirrigated fraction, stored as a double, so that "U exactly 0"
+    // means what it says there. R: water reused for irrigation, an
+    // intermediate kept at extended precision like the sums it joins.
     auto U = [&](int s) -> double { return 1.0L - d.A[s] - d.B[s]; };
-    auto R = [&](int s) -> double { return static_cast<Extended>(d.Fw[s]) * d.Gw[s] + d.Gu[s]; };
+    auto R = [&](int s) -> Extended { return static_cast<Extended>(d.Fw[s]) * d.Gw[s] + d.Gu[s]; };
     // Rows 19, 22 and 23 apply to U land that exists, and to U land that is
     // absent now but that the farmers' responses may create.
     auto uApplies = [&](double u, Extended threshold) { return u > threshold || (u == 0 && d.Kf == 1); };
@@ -150,7 +151,7 @@ std::vector<std::string> InputDataErrors(const TDataMod& d) {
                       " must be >= 0 and =< 1.");
     for (int s = 1; s <= ns; ++s) {  // l
         const Extended a = d.A[s], b = d.B[s];
-        const double r = R(s);
+        const Extended r = R(s);
         // With reused water the drainage of A and B land together is weighed
         // against the whole supply, reuse included; without it A and B land
         // are each weighed against their own irrigation and the rain.

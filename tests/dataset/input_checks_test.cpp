@@ -185,6 +185,14 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"ReuseSeasonCombinedDrainage", [](TDataMod& d) { d.SoA[1] = 2.0; },
                   {" Surface drainage SoA and/or SoB in season  1 is excessive."}},
         BoundCase{"ReuseSeasonSoAAboveOwnSupplyButNotTotal", [](TDataMod& d) { d.SoA[1] = 0.95; }, kPass},
+        // The reused water 0.9 * 0.7 is weighed at extended precision, where it
+        // lies just below the stored 0.63: a drainage of 0.63 exceeds it.
+        BoundCase{"ReuseAtExtendedPrecision",
+                  [](TDataMod& d) {
+                      d.A[2] = 1; d.B[2] = 0; d.IaA[2] = 0; d.Pp[2] = 0; d.Gu[2] = 0;
+                      d.Gw[2] = 0.7; d.Fw[2] = 0.9; d.SoA[2] = 0.63;
+                  },
+                  {" Surface drainage SoA and/or SoB in season  2 is excessive."}},
         // Without reused water (season 2) each land use against its own supply.
         BoundCase{"NoReuseSoAExcessive", [](TDataMod& d) { d.Gu[2] = 0; d.SoA[2] = 0.7; },
                   {" Surface drainage SoA in season  2 is excessive."}},
