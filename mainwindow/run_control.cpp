@@ -45,10 +45,13 @@ bool TMainForm::RunModel() {
         PageControl1->setCurrentWidget(Output_TabSheet);
         WaitMemo->hide();
         if (!(DataMod.AnnualMode && DataMod.AnnualStep >= 2)) {
-            // The show handler left the result file's name as the current file name.
+            // The show handler left the result file's name as the current file
+            // name; the name goes on to the frequency file, which ends as the
+            // current file name.
             DataMod.FileName = ChangeExtension(DataMod.FileName, ".res");
             DeleteIfExists(DataMod.FileName);
-            DeleteIfExists(ChangeExtension(DataMod.FileName, ".frq"));
+            DataMod.FileName = ChangeExtension(DataMod.FileName, ".frq");
+            DeleteIfExists(DataMod.FileName);
             DeleteIfExists(kWarningListName);
         }
         return true;

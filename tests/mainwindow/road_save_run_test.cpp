@@ -124,7 +124,8 @@ TEST_F(RoadTest, InputErrorsAreListedAndTheFilesOfThisInputDeleted) {
     EXPECT_FALSE(Shown(MainForm->CloseOutput_Button));
     EXPECT_FALSE(Shown(MainForm->OutputSymbols_Button));
     EXPECT_FALSE(Shown(MainForm->Group_Button));
-    EXPECT_EQ(DataMod.FileName, Data("bad.res"));
+    // The deletions leave the frequency file's name as the current file name.
+    EXPECT_EQ(DataMod.FileName, Data("bad.frq"));
     EXPECT_FALSE(RunJustDone);
 }
 
