@@ -45,6 +45,13 @@ std::string OneLine(std::string title) {
     return title;
 }
 
+std::string SeasonValues(int lead, int ns, const SeasonArray& x, int width, int decimals) {
+    DataLine line;
+    line.Blanks(lead);
+    for (int s = 1; s <= ns; ++s) line.Real(x[s], width, decimals);
+    return line.Str();
+}
+
 std::string SeasonPairs(int lead, int ns, const SeasonArray& x, const SeasonArray& y, int width, int decimals) {
     DataLine line;
     line.Blanks(lead);
@@ -79,12 +86,7 @@ std::vector<std::string> InputFileLines(const TDataMod& d) {
                         .Blanks(7).Text("99")
                         .Blanks(9).Real(d.CAmax, 8, 1).Real(d.CBmax, 8, 1)
                         .Str());
-    {
-        DataLine ts;
-        ts.Blanks(3);
-        for (int s = 1; s <= ns; ++s) ts.Real(d.Ts[s], 8, 1);
-        labelAndData(3, ts.Str());
-    }
+    labelAndData(3, SeasonValues(3, ns, d.Ts, 8, 1));
     labelAndData(4, SeasonPairs(4, ns, d.A, d.B, 8, 2));
     labelAndData(5, SeasonPairs(1, ns, d.RcA, d.RcB, 8, 0));
     labelAndData(6, SeasonPairs(5, ns, d.Lc, d.Io, 8, 3));
@@ -92,12 +94,7 @@ std::vector<std::string> InputFileLines(const TDataMod& d) {
     labelAndData(8, SeasonPairs(5, ns, d.IaB, d.EpB, 8, 3));
     labelAndData(9, SeasonPairs(5, ns, d.Pp, d.EpU, 8, 3));
     labelAndData(10, SeasonPairs(4, ns, d.FsA, d.FsB, 8, 2));
-    {
-        DataLine fsU;
-        fsU.Blanks(4);
-        for (int s = 1; s <= ns; ++s) fsU.Real(d.FsU[s], 8, 2);
-        labelAndData(11, fsU.Str());
-    }
+    labelAndData(11, SeasonValues(4, ns, d.FsU, 8, 2));
     labelAndData(12, SeasonPairs(5, ns, d.Gi, d.Go, 8, 3));
     labelAndData(13, SeasonPairs(5, ns, d.SiU, d.SoU, 8, 3));
     labelAndData(14, SeasonPairs(5, ns, d.SoA, d.SoB, 8, 3));
