@@ -13,6 +13,7 @@
 #include "platform/core/file_system.h"
 #include "platform/qt/file_dialog_service.h"
 #include "tests/mainwindow/shell_fixture.h"
+#include "tests/support/modal_watchdog.h"
 
 namespace {
 
@@ -94,16 +95,7 @@ std::optional<std::string> RunQtDialog(const FileDialogRequest& request,
         act(dialog);
     });
     poll.start(20);
-    // A dialog the test failed to close must not hang the test program.
-    QTimer watchdog;  // stops with this function
-    watchdog.setSingleShot(true);
-    watchdog.start(5000);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "the dialog was still open";
-            dialog->reject();
-        }
-    });
+    ModalWatchdog watchdog("dialog");
     QtFileDialogService service;
     return service.RunFileDialog(request);
 }

@@ -22,6 +22,7 @@
 #include "platform/qt/message_box_service.h"
 #include "platform/qt/pause_service.h"
 #include "platform/qt/print_service.h"
+#include "tests/support/modal_watchdog.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_folder.h"
 
@@ -83,16 +84,7 @@ auto WithBox(Ask ask, const std::function<void(QMessageBox*)>& answer) {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) answer(box);
     });
     poll.start(10);
-    // A box the test failed to answer must not hang the test program.
-    QTimer watchdog;  // stops with this function
-    watchdog.setSingleShot(true);
-    watchdog.start(5000);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "the box was still open";
-            box->done(0);
-        }
-    });
+    ModalWatchdog watchdog("box");
     return ask();
 }
 
