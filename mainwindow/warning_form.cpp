@@ -1,5 +1,6 @@
 #include "mainwindow/warning_form.h"
 
+#include <QFont>
 #include <QVBoxLayout>
 
 TWarningForm* WarningForm = nullptr;
@@ -7,6 +8,11 @@ TWarningForm* WarningForm = nullptr;
 TWarningForm::TWarningForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("WarningForm");
     setWindowTitle(QStringLiteral("Warning"));
+    // The face the window was designed in; where it is missing the sans-serif
+    // hint picks the system's own.
+    QFont face(QStringLiteral("MS Sans Serif"));
+    face.setStyleHint(QFont::SansSerif);
+    setFont(face);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     WarningMemo = new QPlainTextEdit(this);

@@ -184,6 +184,7 @@ TEST_F(ShellTest, SmallWindowsHiddenWithCaptionsAndSizes) {
     EXPECT_EQ(HelpForm->KrMemo->y(), 0);
     EXPECT_EQ(WarningForm->WarningMemo->toPlainText().toStdString(), "");
     EXPECT_EQ(WarningForm->WarningMemo->document()->blockCount(), 1);
+    EXPECT_EQ(WarningForm->font().family().toStdString(), "MS Sans Serif");
     EXPECT_TRUE(InputSymbolsForm->InputSymbolsMemo->toPlainText().contains("LIST OF SYMBOLS OF INPUT DATA"));
     EXPECT_TRUE(OutputSymbolsForm->OutputSymbolsMemo->toPlainText().startsWith(
         "               LIST OF SYMBOLS OF OUTPUT DATA"));
