@@ -53,6 +53,50 @@ TEST_F(OutputPageTest, ShownWithNothingLoadedHidesTheOutputButtons) {
     EXPECT_TRUE(services.messages.empty());
 }
 
+TEST_F(OutputPageTest, ShowingThePageAgainWithoutARunKeepsTheTextAndSetsTheButtons) {
+    // The three rows of a showing without a run: nothing loaded, nothing
+    // loaded but input errors listed, something loaded.
+    struct Row {
+        const char* name;
+        bool outputLoaded, inputErrors;
+        bool groupButton, outputButtons, memo, picture;  // shown afterwards
+    };
+    const Row rows[] = {
+        {"nothing loaded", false, false, false, false, false, true},
+        {"input errors listed", false, true, false, false, true, false},
+        {"output loaded", true, false, true, true, true, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
+        RunJustDone = false;
+        MainForm->OutputLoaded = r.outputLoaded;
+        MainForm->InputErrors = r.inputErrors;
+        MainForm->GroupReady = true;
+        MainForm->Output_Memo->setPlainText(QStringLiteral("kept text"));
+        MainForm->Output_Memo->show();
+        MainForm->SaltImage1->hide();
+        for (QWidget* w : {static_cast<QWidget*>(MainForm->Group_Button), static_cast<QWidget*>(MainForm->SaveGroupButton),
+                           static_cast<QWidget*>(MainForm->ViewGraph_Button),
+                           static_cast<QWidget*>(MainForm->CloseOutput_Button),
+                           static_cast<QWidget*>(MainForm->OutputSymbols_Button)})
+            w->show();
+
+        MainForm->PageControl1->setCurrentWidget(MainForm->Output_TabSheet);
+
+        EXPECT_FALSE(MainForm->GroupReady);
+        EXPECT_EQ(Shown(MainForm->Group_Button), r.groupButton);
+        for (QWidget* w : {static_cast<QWidget*>(MainForm->SaveGroupButton), static_cast<QWidget*>(MainForm->ViewGraph_Button),
+                           static_cast<QWidget*>(MainForm->CloseOutput_Button),
+                           static_cast<QWidget*>(MainForm->OutputSymbols_Button)})
+            EXPECT_EQ(Shown(w), r.outputButtons) << w->objectName().toStdString();
+        EXPECT_EQ(Shown(MainForm->Output_Memo), r.memo);
+        EXPECT_EQ(Shown(MainForm->SaltImage1), r.picture);
+        EXPECT_EQ(Memo(MainForm->Output_Memo), std::vector<std::string>{"kept text"});
+        EXPECT_TRUE(services.messages.empty());
+    }
+}
+
 TEST_F(OutputPageTest, OpenOutputFileShowsTheFile) {
     const std::string path = Data("some.res");
     std::ofstream(path) << "line 1\r\nline 2\nline 3";
