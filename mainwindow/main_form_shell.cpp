@@ -97,6 +97,14 @@ QLineEdit* FocusedLineEdit() { return qobject_cast<QLineEdit*>(QApplication::foc
 QPlainTextEdit* FocusedPlainEdit() { return qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()); }
 QTextEdit* FocusedTextEdit() { return qobject_cast<QTextEdit*>(QApplication::focusWidget()); }
 
+// Runs `edit` on the focused edit field, whichever of the kinds it is.
+template <class Edit>
+void OnFocusedEdit(Edit edit) {
+    if (QLineEdit* e = FocusedLineEdit()) edit(e);
+    else if (QPlainTextEdit* p = FocusedPlainEdit()) edit(p);
+    else if (QTextEdit* t = FocusedTextEdit()) edit(t);
+}
+
 }  // namespace
 
 void TMainForm::FollowFocusedEdit(QWidget* now) {
@@ -137,23 +145,17 @@ void TMainForm::UpdateEditActions() {
 }
 
 void TMainForm::EditCut1_Execute() {
-    if (QLineEdit* e = FocusedLineEdit()) e->cut();
-    else if (QPlainTextEdit* p = FocusedPlainEdit()) p->cut();
-    else if (QTextEdit* t = FocusedTextEdit()) t->cut();
+    OnFocusedEdit([](auto* e) { e->cut(); });
     UpdateEditActions();
 }
 
 void TMainForm::EditCopy1_Execute() {
-    if (QLineEdit* e = FocusedLineEdit()) e->copy();
-    else if (QPlainTextEdit* p = FocusedPlainEdit()) p->copy();
-    else if (QTextEdit* t = FocusedTextEdit()) t->copy();
+    OnFocusedEdit([](auto* e) { e->copy(); });
     UpdateEditActions();
 }
 
 void TMainForm::EditPaste1_Execute() {
-    if (QLineEdit* e = FocusedLineEdit()) e->paste();
-    else if (QPlainTextEdit* p = FocusedPlainEdit()) p->paste();
-    else if (QTextEdit* t = FocusedTextEdit()) t->paste();
+    OnFocusedEdit([](auto* e) { e->paste(); });
     UpdateEditActions();
 }
 
