@@ -43,6 +43,13 @@ bool InputFocusWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (next && next != watched && QApplication::focusWidget() != next && next->isEnabled() &&
         next->isVisible()) {
         next->setFocus(Qt::OtherFocusReason);
+        // While its window waits to be active again after a box, the focus
+        // arrives later as a window activation, which is no entry; the user
+        // did enter the field, so its hint is shown now.
+        if (QApplication::focusWidget() != next) {
+            auto entered = handlers_.find(next.data());
+            if (entered != handlers_.end() && entered->second.enter) entered->second.enter();
+        }
     }
     return false;
 }

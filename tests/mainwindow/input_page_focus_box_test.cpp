@@ -1,0 +1,83 @@
+// Leaving a field whose check opens a real message box: the box takes the
+// focus from the field the user moved to, which must not count as leaving
+// that field too; once the box is answered the focus and the hint go on.
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/qt/message_box_service.h"
+#include "tests/mainwindow/input_page_fixture.h"
+#include "tests/support/modal_watchdog.h"
+
+namespace {
+
+// Real boxes, answered with OK by a timer, their texts recorded.
+class AnsweredBoxes : public MessageService {
+public:
+    AnsweredBoxes() {
+        SetMessageService(this);
+        QObject::connect(&poll_, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        poll_.start(10);
+    }
+    ~AnsweredBoxes() override { SetMessageService(nullptr); }
+    void ShowMessage(const std::string& text) override {
+        shown.push_back(text);
+        real_.ShowMessage(text);
+    }
+    bool AskYesNo(const std::string& text) override { return real_.AskYesNo(text); }
+
+    std::vector<std::string> shown;
+
+private:
+    MessageBoxService real_;
+    QTimer poll_;
+};
+
+// What the window manager does once a box has closed: the main window is
+// active again (the offscreen platform leaves no window active).
+void Reactivate(QWidget* window) {
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+}
+
+TEST_F(InputPageTest, AMessageBoxWhileLeavingAFieldDoesNotRunTheNextFieldsCheck) {
+    form->show();
+    form->PageControl1->setCurrentIndex(TMainForm::kInputTab);  // also sets Ns = 2
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    QApplication::processEvents();
+    A(1)->setFocus(Qt::MouseFocusReason);
+    if (QApplication::focusWidget() != A(1)) GTEST_SKIP() << "the window did not get the focus";
+
+    AnsweredBoxes boxes;
+    ModalWatchdog watchdog("box");
+    Type(B(1), "-5");  // would give a message of its own if its check ran
+    Type(A(1), "1.2");
+    B(1)->setFocus(Qt::TabFocusReason);
+    Reactivate(form.get());
+
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{"The irrigated area fraction cannot be greater than unity"});
+    EXPECT_EQ(Text(A(1)), "1");
+    EXPECT_EQ(Text(B(1)), "-5");
+    EXPECT_EQ(QApplication::focusWidget(), B(1));
+    EXPECT_EQ(Text(form->ExplainEdit2), "of total area (0 <= B <= 1)");
+
+    // Leaving B 1 in its turn runs its own check.
+    form->Edit2_1->setFocus(Qt::TabFocusReason);
+    Reactivate(form.get());
+    EXPECT_EQ(boxes.shown, (std::vector<std::string>{"The irrigated area fraction cannot be greater than unity",
+                                                      "The irrigated area fraction cannot be negative"}));
+    EXPECT_EQ(Text(B(1)), "0");
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit2_1);
+    form->hide();
+}
+
+}  // namespace
