@@ -77,6 +77,8 @@ TEST_F(InputPageTest, AMessageBoxWhileLeavingAFieldDoesNotRunTheNextFieldsCheck)
                                                       "The irrigated area fraction cannot be negative"}));
     EXPECT_EQ(Text(B(1)), "0");
     EXPECT_EQ(QApplication::focusWidget(), form->Edit2_1);
+    EXPECT_FALSE(Shown(form->ExplainEdit1));
+    EXPECT_EQ(Text(form->ExplainEdit2), "Nr of years for the model to run");
     form->hide();
 }
 
