@@ -16,13 +16,28 @@ void ShowTab(int index) {
     QApplication::processEvents();
 }
 
+// The five keys that the Input tab may put into the data set.
+struct Keys {
+    int Ns, Kd, Kf, Kr, Krf;
+};
+constexpr Keys kStartingKeys{2, 1, 0, 4, 0};
+constexpr Keys kScrambledKeys{4, 0, 1, 7, 1};  // unlike the page's starting keys
+
 // Keys unlike the page's starting keys.
 void ScrambleKeys() {
-    DataMod.Ns = 4;
-    DataMod.Kd = 0;
-    DataMod.Kf = 1;
-    DataMod.Kr = 7;
-    DataMod.Krf = 1;
+    DataMod.Ns = kScrambledKeys.Ns;
+    DataMod.Kd = kScrambledKeys.Kd;
+    DataMod.Kf = kScrambledKeys.Kf;
+    DataMod.Kr = kScrambledKeys.Kr;
+    DataMod.Krf = kScrambledKeys.Krf;
+}
+
+void ExpectKeys(const Keys& k) {
+    EXPECT_EQ(DataMod.Ns, k.Ns);
+    EXPECT_EQ(DataMod.Kd, k.Kd);
+    EXPECT_EQ(DataMod.Kf, k.Kf);
+    EXPECT_EQ(DataMod.Kr, k.Kr);
+    EXPECT_EQ(DataMod.Krf, k.Krf);
 }
 
 }  // namespace
@@ -59,11 +74,7 @@ TEST_F(ShellTest, InputTabPutsTheStartingKeysWhileNoFileWasOpened) {
         SCOPED_TRACE(visit);
         ScrambleKeys();
         ShowTab(TMainForm::kInputTab);
-        EXPECT_EQ(DataMod.Ns, 2);
-        EXPECT_EQ(DataMod.Kd, 1);
-        EXPECT_EQ(DataMod.Kf, 0);
-        EXPECT_EQ(DataMod.Kr, 4);
-        EXPECT_EQ(DataMod.Krf, 0);
+        ExpectKeys(kStartingKeys);
         ShowTab(TMainForm::kIntroTab);
     }
 }
@@ -73,11 +84,7 @@ TEST_F(ShellTest, InputTabLeavesTheDataSetAloneAfterAFileWasOpened) {
     MainForm->InputLoaded = true;
     ScrambleKeys();
     ShowTab(TMainForm::kInputTab);
-    EXPECT_EQ(DataMod.Ns, 4);
-    EXPECT_EQ(DataMod.Kd, 0);
-    EXPECT_EQ(DataMod.Kf, 1);
-    EXPECT_EQ(DataMod.Kr, 7);
-    EXPECT_EQ(DataMod.Krf, 1);
+    ExpectKeys(kScrambledKeys);
     EXPECT_EQ(MainForm->StatusText(), kInputStatus);
     EXPECT_TRUE(MainForm->InputSave->isEnabled());
 }
