@@ -142,11 +142,10 @@ TEST_F(OutputPageTest, OpenOutputFileCancelMissingAndUnreadable) {
     EXPECT_EQ(Last(services.messages), "File does not exist, please select another one,");
     EXPECT_EQ(DataMod.FileName, Data("missing.res"));
 
-    // A folder in place of the file stands for a file that cannot be opened.
+    // A folder of the chosen name is not an existing file: the missing-file message.
     std::filesystem::create_directory(Data("locked.res"));
     dialogs.Choose(Data("locked.res"));
     MainForm->OutputOpen->trigger();
-    // A folder is not an existing file: the missing-file message.
     EXPECT_EQ(Last(services.messages), "File does not exist, please select another one,");
     EXPECT_FALSE(Shown(MainForm->Output_Memo));
 }
