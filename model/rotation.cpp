@@ -19,7 +19,10 @@ bool Absent(double f) { return f < kNegligible; }
 // The key implied by the given key and the permanent fractions; a later rule
 // that holds overrides an earlier one, and a case no rule covers stays 4.
 int KeyFromFractions(int KrInit, double Ac, double Bc, double Uc) {
-    const Extended T = X(Ac) + Bc + Uc;
+    // T is a named quantity and is stored like the others: kept at 80 bits, the
+    // sum of unchanging fractions (U rounded when stored) can land just below 1
+    // and turn a fixed land use into a rotated one.
+    const double T = D(X(Ac) + Bc + Uc);
     int Kr = 4;
     switch (KrInit) {
         case 0:
