@@ -58,6 +58,17 @@ static bool ReadWhole(const std::string& path, std::string& text, int& err) {
     return true;
 }
 
+bool TryReadFileBytes(const std::string& path, std::string& bytes) {
+    std::string text;
+    int err = 0;
+    if (!ReadWhole(path, text, err)) {
+        if (err == EIO) throw InOutError(IoCause::DiskReadError, path);
+        return false;
+    }
+    bytes = std::move(text);
+    return true;
+}
+
 std::vector<std::string> ReadTextLines(const std::string& path) {
     std::string text;
     int err = 0;

@@ -15,6 +15,10 @@ std::vector<std::string> ReadTextLines(const std::string& path);
 // be opened (for readers that report "could not be opened" themselves).
 bool TryReadTextLines(const std::string& path, std::vector<std::string>& lines);
 
+// Reads the whole file as bytes. Returns false when it cannot be opened (a
+// folder counts as such); throws InOutError when reading fails once it is open.
+bool TryReadFileBytes(const std::string& path, std::string& bytes);
+
 // Splits a text into lines at CR LF, LF or a lone CR.
 std::vector<std::string> SplitLines(const std::string& text);
 
