@@ -10,7 +10,6 @@
 
 namespace {
 
-inline double Store(Extended v) { return static_cast<double>(v); }
 
 // The divisors of the conversion are positive whenever their guard holds;
 // should one not be, the run stops rather than carry NaN into the next year.

@@ -11,8 +11,6 @@
 
 namespace {
 
-inline Extended X(double v) { return v; }
-inline double D(Extended v) { return static_cast<double>(v); }
 
 // The iteration of a transition-zone layer: that of the root zone, except that
 // it goes on while Cl is at least the average (not only above it).
@@ -20,19 +18,19 @@ template <class SaltChange>
 void LayerSalinityRule(double C0, Extended poreVolume, SaltChange saltChange, double& C, double& average) {
     double Cl = C0;
     for (;;) {
-        const double dS = D(saltChange(Cl));
-        C = D(X(C0) + X(dS) / poreVolume);
+        const double dS = Store(saltChange(Cl));
+        C = Store(X(C0) + X(dS) / poreVolume);
         if (C == 0 || C0 == 0) {
             average = 0;
             return;
         }
         if (dS >= 0) {
-            average = D((X(C0) + C) / 2);
+            average = Store((X(C0) + C) / 2);
             return;
         }
-        if (C <= 0) C = D(0.1L * C0);
-        average = D(GeometricMean(C0, C));
-        const double lowered = D(X(Cl) - 0.01L * C0);
+        if (C <= 0) C = Store(0.1L * C0);
+        average = Store(GeometricMean(C0, C));
+        const double lowered = Store(X(Cl) - 0.01L * C0);
         if (lowered == Cl) return;  // 1 % of C0 below the resolution of Cl
         Cl = lowered;
         if (!(Cl >= average)) return;
@@ -47,9 +45,9 @@ void CalcDeeperLayersSalt(double& Gi, double& Go, double& GwIrr, double& LcEff) 
     const Extended V = X(Gi) - Go - GwIrr;
     double Vup = 0, Vdown = 0;
     if (V >= 0) {
-        Vup = D(V);
+        Vup = Store(V);
     } else {
-        Vdown = D(-V);
+        Vdown = Store(-V);
     }
     double CxAvg = 0, CxaAvg = 0, CxbAvg = 0;
     if (d.Kd == 1) {
@@ -58,7 +56,7 @@ void CalcDeeperLayersSalt(double& Gi, double& Go, double& GwIrr, double& LcEff) 
         CalcTransitionZoneSalt(LcEff, CxAvg, r.LeachedSalt, Vdown, Vup);
     }
     r.Cd = 0;
-    if (d.Kd == 1 && r.Gd > kNegligible) r.Cd = D((X(r.Ga) * CxaAvg + X(r.Gb) * CxbAvg) * d.Flx / r.Gd);
+    if (d.Kd == 1 && r.Gd > kNegligible) r.Cd = Store((X(r.Ga) * CxaAvg + X(r.Gb) * CxbAvg) * d.Flx / r.Gd);
     CalcAquiferSalt(Gi, Go, LcEff, r.LrT, CxbAvg, CxAvg, Vdown, Vup, GwIrr, r.Ch, r.Ci);
 }
 
@@ -87,10 +85,10 @@ void CalcTransitionZoneSaltDrained(double& LcEff, double& CxbAvg, double& CxaAvg
                                    double& Vdown, double& Vup) {
     TRunState& r = RunState;
     const TDataMod& d = DataMod;
-    const double UpB = std::max(D(X(Vup) - r.Gb), 0.0);     // upward flow passing the drain level
-    const double DownA = std::max(D(X(r.LrT) - r.Ga), 0.0);  // percolation passing the drain level
-    const double OutA = D(X(r.RrT) + DownA + r.Ga);          // water leaving the upper layer
-    const double OutB = D(X(UpB) + Vdown + r.Gb);            // water leaving the lower layer
+    const double UpB = std::max(Store(X(Vup) - r.Gb), 0.0);     // upward flow passing the drain level
+    const double DownA = std::max(Store(X(r.LrT) - r.Ga), 0.0);  // percolation passing the drain level
+    const double OutA = Store(X(r.RrT) + DownA + r.Ga);          // water leaving the upper layer
+    const double OutB = Store(X(UpB) + Vdown + r.Gb);            // water leaving the lower layer
 
     // Upper layer, from Dr to the drains. In its second form Cxa is the value
     // of the previous pass (C0 in the first), which the rule leaves in r.Cxa.
@@ -142,14 +140,14 @@ void CalcAquiferSalt(double& Gi, double& Go, double& LcEff, double& LrT, double&
     double Cl = C0;
     for (;;) {
         // Inflow at its own salinity, pumping at Flq times Cl, outflow at Cl itself.
-        const double T = D(X(Gi) * Ch - (X(GwIrr) * d.Flq + Go) * Cl);
-        double dS = D(X(Vdown) * d.Flx * CxT + T - X(Vup) * d.Flq * Cl);
-        if (inAquifer) dS = D(X(LrT) * d.Flx * CxT + T + X(LcEff) * Ci - X(r.RrT) * d.Flq * Cl);
-        r.Cqf = D(X(C0) + X(dS) / poreVolume);
+        const double T = Store(X(Gi) * Ch - (X(GwIrr) * d.Flq + Go) * Cl);
+        double dS = Store(X(Vdown) * d.Flx * CxT + T - X(Vup) * d.Flq * Cl);
+        if (inAquifer) dS = Store(X(LrT) * d.Flx * CxT + T + X(LcEff) * Ci - X(r.RrT) * d.Flq * Cl);
+        r.Cqf = Store(X(C0) + X(dS) / poreVolume);
         if (dS >= 0) return;
-        if (r.Cqf < 0) r.Cqf = D(0.1L * C0);
-        const double average = D(GeometricMean(C0, r.Cqf));
-        const double lowered = D(X(Cl) - 0.01L * C0);
+        if (r.Cqf < 0) r.Cqf = Store(0.1L * C0);
+        const double average = Store(GeometricMean(C0, r.Cqf));
+        const double lowered = Store(X(Cl) - 0.01L * C0);
         if (lowered == Cl) return;
         Cl = lowered;
         if (!(Cl >= average && C0 > 0)) return;

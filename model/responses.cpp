@@ -12,8 +12,6 @@
 
 namespace {
 
-inline Extended X(double v) { return v; }
-inline double D(Extended v) { return static_cast<double>(v); }
 
 // The non-paddy depth classes (m below the surface), shared by A and B land.
 double CutFractionDry(double Dw) {
@@ -32,28 +30,28 @@ void ReduceArea(double& X_, double& Ia, double& Io, double Cr, double Cmax, doub
     double f = 0.95;
     if (Cr > Cmax) RunState.RotationResponseFlag = true;
     if (Cr >= 1.5L * Cmax || Js < 0.7L) f = 0.9;
-    X_ = D(X(X_) * f);
+    X_ = Store(X(X_) * f);
     if (X_ < 0.01L) X_ = 0;
     if (Ff < 0.8L * Fs && Js >= 1) {
-        Io = D(X(Io) + (1 / X(f) - 1) * X_ * Ia);
+        Io = Store(X(Io) + (1 / X(f) - 1) * X_ * Ia);
     } else {
-        Ia = D(X(Ia) / f);
+        Ia = Store(X(Ia) / f);
     }
 }
 
 // Regained land up to the given fraction X0, irrigated from the bypass when it
 // can supply it (bypass at least `bypassFloor`), otherwise by spreading the water.
 void RecoverArea(double& X_, double X0, double Xold, double& Ia, double& Io, double Ioold, Extended bypassFloor) {
-    X_ = D(X(X_) * (1 / 0.95L));
+    X_ = Store(X(X_) * (1 / 0.95L));
     if (X_ > X0) {
         X_ = X0;
         RunState.RotationResponseFlag = false;
     }
-    const double r = D(X(X_) / Xold);
-    Io = D(X(Io) - (1 - 1 / X(r)) * X_ * Ia);
+    const double r = Store(X(X_) / Xold);
+    Io = Store(X(Io) - (1 - 1 / X(r)) * X_ * Ia);
     if (std::fabs(Io) < kNegligible) Io = 0;
     if (Io < bypassFloor) {
-        Ia = D(X(Ia) / r);
+        Ia = Store(X(Ia) / r);
         Io = Ioold;
     }
 }
@@ -92,19 +90,19 @@ void CalcEfficiencies(double& A, double& B, double& EpA, double& EpB, double& Ia
     r.JsA = 0;
     r.JsB = 0;
     if (IaA > kNegligible) {
-        r.FfA = D((X(r.EaA) - r.RrA) / (X(IaA) + Pp));
+        r.FfA = Store((X(r.EaA) - r.RrA) / (X(IaA) + Pp));
         if (r.FfA > 1) r.FfA = 1;
     }
     if (IaB > kNegligible) {
-        r.FfB = D((X(r.EaB) - r.RrB) / (X(IaB) + Pp));
+        r.FfB = Store((X(r.EaB) - r.RrB) / (X(IaB) + Pp));
         if (r.FfB > 1) r.FfB = 1;
     }
     if (r.It > kNegligible) {
-        r.FfT = D(((X(r.EaA) - r.RrA) * A + (X(r.EaB) - r.RrB) * B) / (X(r.It) + Pp));
+        r.FfT = Store(((X(r.EaA) - r.RrA) * A + (X(r.EaB) - r.RrB) * B) / (X(r.It) + Pp));
         if (r.FfT > 1) r.FfT = 1;
     }
-    if (r.EaA > kNegligible && EpA > kNegligible) r.JsA = D(X(r.EaA) / EpA);
-    if (r.EaB > kNegligible && EpB > kNegligible) r.JsB = D(X(r.EaB) / EpB);
+    if (r.EaA > kNegligible && EpA > kNegligible) r.JsA = Store(X(r.EaA) / EpA);
+    if (r.EaB > kNegligible && EpB > kNegligible) r.JsB = Store(X(r.EaB) / EpB);
 }
 
 void ApplyFarmersResponses(double& A, double& A0, double& B, double& B0, double& Io, double& IaA, double& IaB,
@@ -142,7 +140,7 @@ void ApplyFarmersResponses(double& A, double& A0, double& B, double& B0, double&
         RecoverArea(B, B0, Bold, IaB, Io, Ioold, 0);
 
     // Regained land brings the salinity of the permanently unirrigated part.
-    if (Kr == 1 && X(A) - Aold > kNegligible) r.CrA = D((X(Aold) * r.CrA + (X(A) - Aold) * r.CrU) / A);
+    if (Kr == 1 && X(A) - Aold > kNegligible) r.CrA = Store((X(Aold) * r.CrA + (X(A) - Aold) * r.CrU) / A);
 }
 
 void ReduceIrrigationShallowWT(double& A, double& B, double& Io, double& IaA, double& IaAIn, double& IaB,
@@ -151,10 +149,10 @@ void ReduceIrrigationShallowWT(double& A, double& B, double& Io, double& IaA, do
     (void)IaBIn;
     const double Dw = RunState.Dw;
     const double cA = ShallowCutFractionA(Dw, RcA);
-    Io = D(X(Io) + X(cA) * IaA * A);
-    IaA = D(X(IaA) - X(cA) * IaA);
+    Io = Store(X(Io) + X(cA) * IaA * A);
+    IaA = Store(X(IaA) - X(cA) * IaA);
     const double cB = ShallowCutFractionB(Dw, RcB);
-    Io = D(X(Io) + X(cB) * IaB * B);
-    IaB = D(X(IaB) - X(cB) * IaB);
+    Io = Store(X(Io) + X(cB) * IaB * B);
+    IaB = Store(X(IaB) - X(cB) * IaB);
     if (Io < kNegligible) Io = 0;
 }

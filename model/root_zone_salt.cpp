@@ -13,34 +13,32 @@ namespace {
 
 // Every product and sum starts from an extended operand, so that the whole
 // expression is evaluated at 80 bits and rounded to double only when stored.
-inline Extended X(double v) { return v; }
-inline double D(Extended v) { return static_cast<double>(v); }
 
 // Salt crust: a very saline root zone with (almost) no surface outflow still
 // loses salt at the surface; 51 in the test and 50 in the formula.
 double CrustOutflow(double So, double Cr) {
-    if (Cr > 51.0L && So < 0.01L) return D(0.01L * (X(Cr) - 50.0L));
+    if (Cr > 51.0L && So < 0.01L) return Store(0.01L * (X(Cr) - 50.0L));
     return So;
 }
 
 // Surface outflow carries salt at this fraction of the root-zone salinity.
-double RunoffSaltFactor(double Cr) { return D((10.0L + Cr) / 100.0L); }
+double RunoffSaltFactor(double Cr) { return Store((10.0L + Cr) / 100.0L); }
 
 Extended PoreVolumeRootZone() { return X(DataMod.Ptr) * DataMod.Dr; }
 
 double MeanRootZoneSalinity(int Kr, double A, double B, double U) {
     const TRunState& r = RunState;
     switch (Kr) {
-        case 0: return D(X(A) * r.CrA + X(B) * r.CrB + X(U) * r.CrU);
-        case 1: return D((1 - X(r.Uc)) * r.CrA + X(r.Uc) * r.CrU);
-        case 2: return D(X(r.Ac) * r.CrA + (1 - X(r.Ac)) * r.CrB);
-        case 3: return D(X(r.Bc) * r.CrB + (1 - X(r.Bc)) * r.CrA);
+        case 0: return Store(X(A) * r.CrA + X(B) * r.CrB + X(U) * r.CrU);
+        case 1: return Store((1 - X(r.Uc)) * r.CrA + X(r.Uc) * r.CrU);
+        case 2: return Store(X(r.Ac) * r.CrA + (1 - X(r.Ac)) * r.CrB);
+        case 3: return Store(X(r.Bc) * r.CrB + (1 - X(r.Bc)) * r.CrA);
         case 4: return r.CrA;
-        case 5: return D(X(r.Ac) * r.CrA + X(r.Bc) * r.CrB + (1 - X(r.Ac) - r.Bc) * r.CrStar);
-        case 6: return D(X(r.Ac) * r.CrA + X(r.Uc) * r.CrU + (1 - X(r.Ac) - r.Uc) * r.CrStar);
-        case 7: return D(X(r.Bc) * r.CrB + X(r.Uc) * r.CrU + (1 - X(r.Bc) - r.Uc) * r.CrStar);
+        case 5: return Store(X(r.Ac) * r.CrA + X(r.Bc) * r.CrB + (1 - X(r.Ac) - r.Bc) * r.CrStar);
+        case 6: return Store(X(r.Ac) * r.CrA + X(r.Uc) * r.CrU + (1 - X(r.Ac) - r.Uc) * r.CrStar);
+        case 7: return Store(X(r.Bc) * r.CrB + X(r.Uc) * r.CrU + (1 - X(r.Bc) - r.Uc) * r.CrStar);
         case 10:
-            return D(X(r.Ac) * r.CrA + X(r.Bc) * r.CrB + X(r.Uc) * r.CrU +
+            return Store(X(r.Ac) * r.CrA + X(r.Bc) * r.CrB + X(r.Uc) * r.CrU +
                      (1 - X(r.Ac) - r.Bc - r.Uc) * r.CrStar);
         default: return 0;
     }
@@ -78,21 +76,21 @@ void RootZoneSaltKeys1To3(int Kr, double& Pp, double& SoA, double& SoB, double& 
 
     Extended sinP = X(InP) * r.Ci - X(fP) * *CrPerm * SoP + X(Pp) * r.Cp;
     if (Kr == 1) sinP = sinP + q.PondSalt;
-    double SinP = D(sinP);
-    double RsP = D(X(RrP) * d.Flx * q.Cxu);
+    double SinP = Store(sinP);
+    double RsP = Store(X(RrP) * d.Flx * q.Cxu);
     double SinR = 0, RrR = 0, RsR = 0, LrR = 0;
     if (Fp < kWhole) {
         const Extended rest = 1 - X(Fp);
-        SinR = D(((X(q.InTot) - X(InP) * Fp) * r.Ci - (X(q.SurfOut) - X(SoP) * Fp) * runoffFactor * runoffSlot) /
+        SinR = Store(((X(q.InTot) - X(InP) * Fp) * r.Ci - (X(q.SurfOut) - X(SoP) * Fp) * runoffFactor * runoffSlot) /
                      rest +
                  X(Pp) * r.Cp);
-        RrR = D((X(r.RrT) - X(RrP) * Fp) / rest);
-        RsR = D(X(RrR) * d.Flx * q.Cxu);
-        LrR = D((X(r.LrT) - X(LrP) * Fp) / rest);
+        RrR = Store((X(r.RrT) - X(RrP) * Fp) / rest);
+        RsR = Store(X(RrR) * d.Flx * q.Cxu);
+        LrR = Store((X(r.LrT) - X(LrP) * Fp) / rest);
     }
     if (Ponded()) {
-        SinP = D(X(q.Qdown) * r.Ci + X(q.Qup) * d.Flx * q.Cxu);
-        RsP = D(X(q.Qup) * d.Flx * q.Cxu);
+        SinP = Store(X(q.Qdown) * r.Ci + X(q.Qup) * d.Flx * q.Cxu);
+        RsP = Store(X(q.Qup) * d.Flx * q.Cxu);
         if (Fp < kWhole) {
             SinR = SinP;
             RsR = RsP;
@@ -109,19 +107,19 @@ void RootZoneSaltKeys1To3(int Kr, double& Pp, double& SoA, double& SoB, double& 
 
     const double lrPerm = Ponded() ? q.Qdown : LrP;
     const double lrRot = Ponded() ? q.Qdown : LrR;
-    r.LeachedSalt = D((X(lrPerm) * *AvgPerm * Fp + X(lrRot) * *AvgRot * (1 - X(Fp))) * d.Flr);
+    r.LeachedSalt = Store((X(lrPerm) * *AvgPerm * Fp + X(lrRot) * *AvgRot * (1 - X(Fp))) * d.Flr);
 }
 
 // Key 4: the salt input of the whole area, its balance and the leached salt.
 void RootZoneSaltKey4(double& Pp, TSaltStep& q) {
     TRunState& r = RunState;
     const TDataMod& d = DataMod;
-    double Sin4 = D(X(q.InTot) * r.Ci + X(Pp) * r.Cp + X(r.RrT) * d.Flx * q.Cxu - X(q.fA) * r.CrA * q.SurfOut);
-    if (Ponded()) Sin4 = D(X(q.Qdown) * r.Ci + X(q.Qup) * d.Flx * q.Cxu);
+    double Sin4 = Store(X(q.InTot) * r.Ci + X(Pp) * r.Cp + X(r.RrT) * d.Flx * q.Cxu - X(q.fA) * r.CrA * q.SurfOut);
+    if (Ponded()) Sin4 = Store(X(q.Qdown) * r.Ci + X(q.Qup) * d.Flx * q.Cxu);
     if (ReleaseTest1()) Sin4 = q.PondSalt;
     double Lr4 = Ponded() ? q.Qdown : r.LrT;
     CalcRootZoneSaltFullRotation(Lr4, r.CrA, q.AvgA, Sin4);
-    r.LeachedSalt = Ponded() ? D(X(d.Flr) * q.Qdown * q.AvgA) : D(X(d.Flr) * r.LrT * q.AvgA);
+    r.LeachedSalt = Ponded() ? Store(X(d.Flr) * q.Qdown * q.AvgA) : Store(X(d.Flr) * r.LrT * q.AvgA);
 }
 
 }  // namespace
@@ -148,12 +146,12 @@ void CalcSaltBalanceStep(double& A, double& B, double& GuIrr, double& Fw, double
     // 1. Water salinities. This Cd (start-of-season layers) serves only the
     // irrigation mix; the deeper layers replace it with the season averages.
     r.Cd = 0;
-    if (d.Kd == 1 && r.Gd > kNegligible) r.Cd = D((X(r.Ga) * r.Cxa + X(r.Gb) * r.Cxb) * d.Flx / r.Gd);
-    r.Cw = D(X(d.Flq) * r.Cqf);
+    if (d.Kd == 1 && r.Gd > kNegligible) r.Cd = Store((X(r.Ga) * r.Cxa + X(r.Gb) * r.Cxb) * d.Flx / r.Gd);
+    r.Cw = Store(X(d.Flq) * r.Cqf);
     if (GwIrr < kNegligible) r.Cw = 0;
-    r.Is = D(X(r.It) - GuIrr - X(Fw) * GwIrr);
+    r.Is = Store(X(r.It) - GuIrr - X(Fw) * GwIrr);
     r.Ci = r.Cic;
-    if (r.It > kNegligible) r.Ci = D((X(r.Is) * r.Cic + X(Fw) * GwIrr * r.Cw + X(GuIrr) * r.Cd) / r.It);
+    if (r.It > kNegligible) r.Ci = Store((X(r.Is) * r.Cic + X(Fw) * GwIrr * r.Cw + X(GuIrr) * r.Cd) / r.It);
 
     // 2. Runoff salt factors from the slots' start values, under every key.
     q.fA = RunoffSaltFactor(r.CrA);
@@ -166,14 +164,14 @@ void CalcSaltBalanceStep(double& A, double& B, double& GuIrr, double& Fw, double
     q.InU = SiU;
     const Extended subsoilOut = X(Go) + GwIrr + r.Gd - Gi;
     if (subsoilOut >= 0) {
-        q.Qdown = D(subsoilOut);
+        q.Qdown = Store(subsoilOut);
         q.Qup = 0;
     } else {
         q.Qdown = 0;
-        q.Qup = D(X(Gi) - Go - GwIrr - r.Gd);
+        q.Qup = Store(X(Gi) - Go - GwIrr - r.Gd);
     }
     q.LcEff = Lc;
-    if (r.Dw < d.Dr) q.LcEff = D(0.5L * Lc);
+    if (r.Dw < d.Dr) q.LcEff = Store(0.5L * Lc);
     if (r.Dw < 0) q.LcEff = 0;
     if (Ponded()) {
         q.InA = q.Qdown;
@@ -182,28 +180,28 @@ void CalcSaltBalanceStep(double& A, double& B, double& GuIrr, double& Fw, double
     }
 
     // 6. Surface water, with the salt-crust rule on the outflows.
-    q.SurfIn = D(X(IaA) * A + X(IaB) * B + X(SiU) * U);
+    q.SurfIn = Store(X(IaA) * A + X(IaB) * B + X(SiU) * U);
     q.SoAs = CrustOutflow(SoA, r.CrA);
     q.SoBs = CrustOutflow(SoB, r.CrB);
     q.SoUs = CrustOutflow(SoU, r.CrU);
-    q.SurfOut = D(X(q.SoAs) * A + X(q.SoBs) * B + X(q.SoUs) * U);
-    q.SurfNet = D(X(q.SurfIn) + Pp - q.SurfOut);
+    q.SurfOut = Store(X(q.SoAs) * A + X(q.SoBs) * B + X(q.SoUs) * U);
+    q.SurfNet = Store(X(q.SurfIn) + Pp - q.SurfOut);
 
     // 7. Salt above the surface and what of it returns to the root zone.
     q.CrMean = MeanRootZoneSalinity(Kr, A, B, U);
-    r.Zs = D(X(r.Zs) + (X(r.Ci) * q.SurfIn + X(r.Cp) * Pp + X(q.CrMean) * q.Qup) -
+    r.Zs = Store(X(r.Zs) + (X(r.Ci) * q.SurfIn + X(r.Cp) * Pp + X(q.CrMean) * q.Qup) -
              (X(r.Ci) * q.SurfOut + X(r.Ci) * q.Qdown));
     q.ZsConc = 0;
     if (!(r.Dw >= 0 && r.DwPrev >= 0)) {
         // No water above the surface to hold the salt: no concentration (and no division).
         const Extended standing = X(q.SurfNet) - r.Dw;
         if (standing > 0) {
-            q.ZsConc = D(X(r.Zs) / standing);
+            q.ZsConc = Store(X(r.Zs) / standing);
             if (q.ZsConc < 0) q.ZsConc = 0;
         }
     }
     // The concentration times the water it was taken over releases exactly the stored salt.
-    q.PondSalt = D(X(q.ZsConc) * (X(q.SurfNet) - r.Dw));
+    q.PondSalt = Store(X(q.ZsConc) * (X(q.SurfNet) - r.Dw));
 
     // 8. Salinity of water rising from the transition zone.
     q.Cxu = d.Kd == 1 ? r.Cxa : r.Cxf;
@@ -216,9 +214,9 @@ void CalcSaltBalanceStep(double& A, double& B, double& GuIrr, double& Fw, double
         const double lrA = ponded ? q.Qdown : r.LrA;
         const double lrB = ponded ? q.Qdown : r.LrB;
         const double lrU = ponded ? q.Qdown : r.LrU;
-        r.LeachedSalt = D((X(lrA) * q.AvgA * A + X(lrB) * q.AvgB * B + X(lrU) * q.AvgU * U) * d.Flr);
+        r.LeachedSalt = Store((X(lrA) * q.AvgA * A + X(lrB) * q.AvgB * B + X(lrU) * q.AvgU * U) * d.Flr);
     }
-    q.InTot = D(X(q.InA) * A + X(q.InB) * B + X(q.InU) * U);
+    q.InTot = Store(X(q.InA) * A + X(q.InB) * B + X(q.InU) * U);
     if (Kr == 1 || Kr == 2 || Kr == 3) {
         RootZoneSaltKeys1To3(Kr, Pp, SoA, SoB, SoU, q);
     } else if (Kr == 4) {
@@ -234,7 +232,7 @@ void CalcSaltBalanceStep(double& A, double& B, double& GuIrr, double& Fw, double
     // water that left it this season (skipped when that water sums to 0).
     if (r.Dw >= 0 && r.DwPrev < 0) {
         const Extended water = X(q.InTot) + Pp - q.SurfOut - r.DwPrev;
-        if (water != 0) r.Ci = D(X(r.Ci) + X(r.Zs) / water);
+        if (water != 0) r.Ci = Store(X(r.Ci) + X(r.Zs) / water);
     }
     r.CwFlag = (r.Dw >= 0 && r.DwPrev >= 0 && X(q.InA) * A == 0 && X(q.InB) * B == 0) ? 1 : 0;
     if (r.Dw >= 0) r.Zs = 0;

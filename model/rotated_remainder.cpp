@@ -9,21 +9,19 @@
 
 namespace {
 
-inline Extended X(double v) { return v; }
-inline double D(Extended v) { return static_cast<double>(v); }
 
 // One pass: the end salinity from the part's own start value; on a loss a start
 // salinity of 0 or below is first raised to 0.001 (the start-of-step copy itself)
 // and an end salinity of 0 or below floored at a tenth of the start.
 void SinglePass(Extended dSx, double& C0, double& Cr, double& Avg) {
-    const double dS = D(dSx);
-    Cr = D(X(C0) + X(dS) / (X(DataMod.Ptr) * DataMod.Dr));
+    const double dS = Store(dSx);
+    Cr = Store(X(C0) + X(dS) / (X(DataMod.Ptr) * DataMod.Dr));
     if (dS < 0) {
         if (C0 <= 0) C0 = 0.001;
-        if (Cr <= 0) Cr = D(0.1L * C0);
-        Avg = D(GeometricMean(C0, Cr));
+        if (Cr <= 0) Cr = Store(0.1L * C0);
+        Avg = Store(GeometricMean(C0, Cr));
     } else {
-        Avg = D((X(C0) + Cr) / 2);
+        Avg = Store((X(C0) + Cr) / 2);
     }
 }
 
@@ -54,10 +52,10 @@ void CalcRootZoneSaltRotatedRemainder(double& A, double& B, double& U, double& S
     const bool hasU = Kr == 6 || Kr == 7 || Kr == 10;
 
     // The share of each land use in the rotated remainder this season.
-    const double wA = hasA ? D(X(A) - r.Ac) : A;
-    const double wB = hasB ? D(X(B) - r.Bc) : B;
-    const double wU = hasU ? D(X(U) - r.Uc) : U;
-    const double wT = D(X(wA) + wB + wU);
+    const double wA = hasA ? Store(X(A) - r.Ac) : A;
+    const double wB = hasB ? Store(X(B) - r.Bc) : B;
+    const double wU = hasU ? Store(X(U) - r.Uc) : U;
+    const double wT = Store(X(wA) + wB + wU);
 
     Extended leached = 0;
     auto permanent = [&](const TPermanentPart& p) {
@@ -97,5 +95,5 @@ void CalcRootZoneSaltRotatedRemainder(double& A, double& B, double& U, double& S
         SinglePass(input - output, r.CrStarPrev, r.CrStar, q.AvgStar);
     }
     leached = leached + (X(lrA) * wA + X(lrB) * wB + X(lrU) * wU) * q.AvgStar;
-    r.LeachedSalt = D(X(d.Flr) * leached);
+    r.LeachedSalt = Store(X(d.Flr) * leached);
 }

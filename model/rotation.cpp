@@ -10,8 +10,6 @@
 
 namespace {
 
-inline Extended X(double v) { return v; }
-inline double D(Extended v) { return static_cast<double>(v); }
 
 bool Present(double f) { return f > 0; }
 bool Absent(double f) { return f < kNegligible; }
@@ -22,7 +20,7 @@ int KeyFromFractions(int KrInit, double Ac, double Bc, double Uc) {
     // T is a named quantity and is stored like the others: kept at 80 bits, the
     // sum of unchanging fractions (U rounded when stored) can land just below 1
     // and turn a fixed land use into a rotated one.
-    const double T = D(X(Ac) + Bc + Uc);
+    const double T = Store(X(Ac) + Bc + Uc);
     int Kr = 4;
     switch (KrInit) {
         case 0:
@@ -86,7 +84,7 @@ void ClassifyRotation() {
     TRunState& r = RunState;
     TDataMod& d = DataMod;
     for (int s = 1; s <= d.Ns; ++s) {
-        r.U[s] = D(1 - X(r.A[s]) - r.B[s]);
+        r.U[s] = Store(1 - X(r.A[s]) - r.B[s]);
         if (r.U[s] < kNegligible) r.U[s] = 0;
         if (s == 1 || r.A[s] < r.Ac) r.Ac = r.A[s];
         if (s == 1 || r.B[s] < r.Bc) r.Bc = r.B[s];
@@ -122,9 +120,9 @@ void InitRootZoneSalinity() {
     r.CrU = SU;
 
     // The rotating rest starts at the area-weighted salinity of the land uses it covers.
-    if (Kr == 1) r.CrA = U1 < 1 ? D((X(A1) * SA + X(B1) * SB) / (1 - X(U1))) : 0;
-    if (Kr == 2) r.CrB = A1 < 1 ? D((X(B1) * SB + X(U1) * SU) / (1 - X(A1))) : 0;
-    if (Kr == 3) r.CrA = B1 < 1 ? D((X(A1) * SA + X(U1) * SU) / (1 - X(B1))) : 0;
+    if (Kr == 1) r.CrA = U1 < 1 ? Store((X(A1) * SA + X(B1) * SB) / (1 - X(U1))) : 0;
+    if (Kr == 2) r.CrB = A1 < 1 ? Store((X(B1) * SB + X(U1) * SU) / (1 - X(A1))) : 0;
+    if (Kr == 3) r.CrA = B1 < 1 ? Store((X(A1) * SA + X(U1) * SU) / (1 - X(B1))) : 0;
     if (Kr == 4) {
         r.CrA = SA;
         r.CrB = SA;
@@ -135,43 +133,43 @@ void InitRootZoneSalinity() {
     if (Kr == 1 && SU <= 0) r.CrU = SA;
     if (Kr == 2 && SA <= 0) r.CrA = SB;
     if (Kr == 3 && SB <= 0) r.CrB = SA;
-    if (Kr == 5 && SU <= 0 && X(A1) + B1 > 0) r.CrU = D((X(A1) * SA + X(B1) * SB) / (X(A1) + B1));
-    if (Kr == 6 && SB <= 0 && X(A1) + U1 > 0) r.CrB = D((X(A1) * SA + X(U1) * SU) / (X(A1) + U1));
-    if (Kr == 7 && SA <= 0 && X(B1) + U1 > 0) r.CrA = D((X(B1) * SB + X(U1) * SU) / (X(B1) + U1));
+    if (Kr == 5 && SU <= 0 && X(A1) + B1 > 0) r.CrU = Store((X(A1) * SA + X(B1) * SB) / (X(A1) + B1));
+    if (Kr == 6 && SB <= 0 && X(A1) + U1 > 0) r.CrB = Store((X(A1) * SA + X(U1) * SU) / (X(A1) + U1));
+    if (Kr == 7 && SA <= 0 && X(B1) + U1 > 0) r.CrA = Store((X(B1) * SB + X(U1) * SU) / (X(B1) + U1));
 
     // From the third year of a series a grown permanent part takes in the new
     // land with the salinity of the land it came from, each formula with the
     // starting salinities.
     if (d.Ky == 1 && r.YearsDone >= 2) {
-        r.dAc = D(X(r.Ac) - r.AcPrev);
-        r.dBc = D(X(r.Bc) - r.BcPrev);
-        r.dUc = D(X(r.Uc) - r.UcPrev);
+        r.dAc = Store(X(r.Ac) - r.AcPrev);
+        r.dBc = Store(X(r.Bc) - r.BcPrev);
+        r.dUc = Store(X(r.Uc) - r.UcPrev);
         const double dAc = r.dAc, dBc = r.dBc, dUc = r.dUc;
         const double AcPrev = r.AcPrev, BcPrev = r.BcPrev, UcPrev = r.UcPrev;
         switch (Kr) {
             case 1:
-                if (dUc > 0) r.CrU = D((X(UcPrev) * SU + X(dUc) * SA) / (X(UcPrev) + dUc));
-                if (dAc > 0) r.CrA = D((X(AcPrev) * SA + X(dAc) * SU) / (X(AcPrev) + dAc));
+                if (dUc > 0) r.CrU = Store((X(UcPrev) * SU + X(dUc) * SA) / (X(UcPrev) + dUc));
+                if (dAc > 0) r.CrA = Store((X(AcPrev) * SA + X(dAc) * SU) / (X(AcPrev) + dAc));
                 break;
             case 2:
-                if (dAc > 0) r.CrA = D((X(AcPrev) * SA + X(dAc) * SB) / (X(AcPrev) + dAc));
-                if (dBc > 0) r.CrB = D((X(BcPrev) * SB + X(dBc) * SA) / (X(BcPrev) + dBc));
+                if (dAc > 0) r.CrA = Store((X(AcPrev) * SA + X(dAc) * SB) / (X(AcPrev) + dAc));
+                if (dBc > 0) r.CrB = Store((X(BcPrev) * SB + X(dBc) * SA) / (X(BcPrev) + dBc));
                 break;
             case 3:
-                if (dBc > 0) r.CrB = D((X(BcPrev) * SB + X(dBc) * SA) / (X(BcPrev) + dBc));
-                if (dAc > 0) r.CrA = D((X(AcPrev) * SA + X(dAc) * SB) / (X(AcPrev) + dAc));
+                if (dBc > 0) r.CrB = Store((X(BcPrev) * SB + X(dBc) * SA) / (X(BcPrev) + dBc));
+                if (dAc > 0) r.CrA = Store((X(AcPrev) * SA + X(dAc) * SB) / (X(AcPrev) + dAc));
                 break;
             case 5:
-                if (dBc > 0) r.CrB = D((X(BcPrev) * SB + X(dBc) * SA + X(dBc) * SU) / (X(BcPrev) + 2 * X(dBc)));
-                if (dAc > 0) r.CrA = D((X(AcPrev) * SA + X(dAc) * SB + X(dAc) * SU) / (X(AcPrev) + 2 * X(dAc)));
+                if (dBc > 0) r.CrB = Store((X(BcPrev) * SB + X(dBc) * SA + X(dBc) * SU) / (X(BcPrev) + 2 * X(dBc)));
+                if (dAc > 0) r.CrA = Store((X(AcPrev) * SA + X(dAc) * SB + X(dAc) * SU) / (X(AcPrev) + 2 * X(dAc)));
                 break;
             case 6:
-                if (dAc > 0) r.CrA = D((X(AcPrev) * SA + X(dAc) * SB + X(dAc) * SU) / (X(AcPrev) + 2 * X(dAc)));
-                if (dUc > 0) r.CrU = D((X(UcPrev) * SU + X(dUc) * SA + X(dUc) * SB) / (X(UcPrev) + 2 * X(dUc)));
+                if (dAc > 0) r.CrA = Store((X(AcPrev) * SA + X(dAc) * SB + X(dAc) * SU) / (X(AcPrev) + 2 * X(dAc)));
+                if (dUc > 0) r.CrU = Store((X(UcPrev) * SU + X(dUc) * SA + X(dUc) * SB) / (X(UcPrev) + 2 * X(dUc)));
                 break;
             case 7:
-                if (dBc > 0) r.CrB = D((X(BcPrev) * SB + X(dBc) * SA + X(dBc) * SU) / (X(BcPrev) + 2 * X(dBc)));
-                if (dUc > 0) r.CrU = D((X(UcPrev) * SU + X(dUc) * SA + X(dUc) * SB) / (X(UcPrev) + 2 * X(dUc)));
+                if (dBc > 0) r.CrB = Store((X(BcPrev) * SB + X(dBc) * SA + X(dBc) * SU) / (X(BcPrev) + 2 * X(dBc)));
+                if (dUc > 0) r.CrU = Store((X(UcPrev) * SU + X(dUc) * SA + X(dUc) * SB) / (X(UcPrev) + 2 * X(dUc)));
                 break;
             default:
                 break;
@@ -180,7 +178,7 @@ void InitRootZoneSalinity() {
 
     if (Kr == 5 || Kr == 6 || Kr == 7 || Kr == 10) {
         const Extended total = X(A1) + B1 + U1;
-        r.CrStar = total > 0 ? D((X(A1) * r.CrA + X(B1) * r.CrB + X(U1) * r.CrU) / total) : 0;
+        r.CrStar = total > 0 ? Store((X(A1) * r.CrA + X(B1) * r.CrB + X(U1) * r.CrU) / total) : 0;
     }
     if (Kr == 0 && U1 < kNegligible) r.CrU = r.Ac >= r.Bc ? r.CrA : r.CrB;
 }

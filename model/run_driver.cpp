@@ -21,7 +21,6 @@
 
 namespace {
 
-inline double Store(Extended v) { return static_cast<double>(v); }
 
 // Shallower than this the field irrigation is cut, m.
 constexpr Extended kShallowWaterTable = 0.35L;

@@ -14,7 +14,6 @@
 
 namespace {
 
-inline double Store(Extended v) { return static_cast<double>(v); }
 
 // Drainable porosity of the layer the water table stands in after a step
 // (1.0 for water above the surface).
