@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // The divisors of the conversion are positive whenever their guard holds;
 // should one not be, the run stops rather than carry NaN into the next year.
 Extended CheckedDivisor(Extended v) {

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // The iteration of a transition-zone layer: that of the root zone, except that
 // it goes on while Cl is at least the average (not only above it).
 template <class SaltChange>

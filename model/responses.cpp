@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // The non-paddy depth classes (m below the surface), shared by A and B land.
 double CutFractionDry(double Dw) {
     if (Dw >= 0.35L) return 0;

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // One pass: the end salinity from the part's own start value; on a loss a start
 // salinity of 0 or below is first raised to 0.001 (the start-of-step copy itself)
 // and an end salinity of 0 or below floored at a tenth of the start.

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 bool Present(double f) { return f > 0; }
 bool Absent(double f) { return f < kNegligible; }
 

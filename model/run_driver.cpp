@@ -21,7 +21,6 @@
 
 namespace {
 
-
 // Shallower than this the field irrigation is cut, m.
 constexpr Extended kShallowWaterTable = 0.35L;
 // The salinity of unirrigated land above which its evapotranspiration falls, dS/m.

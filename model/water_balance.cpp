@@ -14,7 +14,6 @@
 
 namespace {
 
-
 // Drainable porosity of the layer the water table stands in after a step
 // (1.0 for water above the surface).
 Extended StepPorosity(double Dw) {
