@@ -149,7 +149,10 @@ bool DecodeJpegData(const QByteArray& bytes, QImage& image, std::string& error) 
 
 bool DecodeJpegResource(const QString& resourcePath, QImage& image, std::string& error) {
     image = QImage();
-    const std::string name = "\"" + resourcePath.toStdString() + "\"";
+    // Appended piecewise: GCC 12 at -O3 warns falsely (-Wrestrict) on a chain of operator+.
+    std::string name(1, '"');
+    name.append(resourcePath.toStdString());
+    name.push_back('"');
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly)) {
         error = "The picture " + name + " could not be opened: " + IoCauseText(IoCause::FileNotFound);

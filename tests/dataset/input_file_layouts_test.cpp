@@ -263,7 +263,10 @@ TEST(InputFileLayout, ExtraValuesAndOtherLineEndsAreAccepted) {
     std::vector<std::string> tabbed = lines;
     for (std::size_t i = 3; i < tabbed.size(); i += 2) {
         std::string& l = tabbed[i];
-        for (std::size_t at = l.find("  "); at != std::string::npos; at = l.find("  ")) l.replace(at, 2, "\t");
+        for (std::size_t at = l.find("  "); at != std::string::npos; at = l.find("  ")) {
+            l.erase(at, 1);  // erase and assign: a replace here trips GCC 12's false -Wrestrict at -O3
+            l[at] = '\t';
+        }
     }
     for (const auto& [variant, end] : {std::pair{&lines, "\r\n"}, std::pair{&lines, "\n"}, std::pair{&lines, "\r"},
                                       std::pair{&tabbed, "\r\n"}}) {
