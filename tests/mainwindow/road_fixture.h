@@ -15,7 +15,7 @@
 #include "mainwindow/run_flags.h"
 #include "model/model.h"
 #include "model/run_state.h"
-#include "output/output_page_memo.h"
+#include "output/page/output_page_memo.h"
 #include "platform/core/text_file.h"
 #include "tests/mainwindow/shell_fixture.h"
 

@@ -4,7 +4,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/output_symbols_form.h"
 #include "mainwindow/warning_form.h"
-#include "output/output_page_memo.h"
+#include "output/page/output_page_memo.h"
 #include "platform/core/file_system.h"
 #include "platform/core/services.h"
 

@@ -1,4 +1,4 @@
-#include "output/output_page_memo.h"
+#include "output/page/output_page_memo.h"
 
 #include <QStringList>
 #include <QTextBlock>

@@ -1,4 +1,4 @@
-#include "output/text_decoding.h"
+#include "output/core/text_decoding.h"
 
 bool IsValidUtf8(const std::string& bytes) {
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "dataset/datamod.h"
-#include "output/text_decoding.h"
+#include "output/core/text_decoding.h"
 #include "platform/core/services.h"
 #include "platform/core/text_file.h"
 

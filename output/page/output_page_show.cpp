@@ -7,7 +7,7 @@
 #include "mainwindow/run_flags.h"
 #include "mainwindow/warning_form.h"
 #include "model/run_state.h"
-#include "output/output_page_memo.h"
+#include "output/page/output_page_memo.h"
 #include "platform/core/file_system.h"
 #include "platform/core/services.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "dataset/datamod.h"
-#include "output/text_decoding.h"
+#include "output/core/text_decoding.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_folder.h"
 
