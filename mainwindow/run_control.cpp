@@ -19,8 +19,9 @@ std::string SaveDataPath;
 std::string SeriesDataPath;
 
 bool TMainForm::RunModel() {
-    // The progress memo of the run.
+    // Only the run now starting can stop a series at the aquifer bottom.
     SeriesStoppedAtBottom = false;
+    // The progress memo of the run.
     WaitMemo->show();
     WaitMemo->clear();
     AddProgressLine(" Calculating .....");

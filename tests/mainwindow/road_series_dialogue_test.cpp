@@ -431,4 +431,25 @@ TEST_F(SeriesRoadTest, AfterAFinishedSeriesCloseOutputClearsItAndARunInOneGoIsIt
     EXPECT_EQ(Bytes(res), seriesResult);  // the series' own result stays
 }
 
+TEST_F(SeriesRoadTest, ARunInOneGoStoppedAtTheAquiferBottomGetsNoSeriesMessage) {
+    OpenInput(Example("year_by_year.inp"));
+    MainForm->ComboKy->setCurrentIndex(0);  // "no"
+    MainForm->GridEdits[12][2]->setText("2.000");
+    MainForm->GridEdits[12][4]->setText("2.000");
+    services.events.clear();
+    services.Answer({true});
+    SaveRun(Data("in one go"));
+    ASSERT_TRUE(RunState.AquiferBottomReached);
+    const std::string result = Data("in one go.res");
+    // The stop is in the run's warnings; the annual procedure is not mentioned.
+    EXPECT_EQ(Dialogue(), (std::vector<std::string>{RunQuestion(Data("in one go.INP")),
+                                                    "message: Calculations were done and the output is saved in " +
+                                                        result + "   Use the Output tabsheet to see the results.",
+                                                    kComments}));
+    EXPECT_TRUE(Contains(Memo(WarningForm->WarningMemo),
+                         " The watertable drops below bottom of the aquifer in year:  1"));
+    EXPECT_EQ(CurrentPage(), MainForm->Output_TabSheet);
+    EXPECT_EQ(Memo(MainForm->Output_Memo), FileLines(result));
+}
+
 }  // namespace
