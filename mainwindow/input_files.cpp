@@ -1,4 +1,6 @@
 // Opening an input file, and the file-name question of Save/run.
+#include <string>
+
 #include <QLineEdit>
 
 #include "dataset/datamod.h"
@@ -15,15 +17,21 @@ void TMainForm::InputOpen_Execute() {
         ShowMessage("No input file was selected");
         return;
     }
-    // 2.
+    // 2. A file that does not exist or cannot be read leaves the file in hand
+    // current, so that Print still hands over the file the page shows.
+    const std::string fileInHand = DataMod.FileName;
     DataMod.FileName = InputOpen_Dialog.FileName;
     if (!FileExists(DataMod.FileName)) {
         ShowMessage("File does not exist, please select another one,");
+        DataMod.FileName = fileInHand;
         return;
     }
-    // 3. The reader has shown its message when it fails; the page keeps the
-    // data and the name it shows, so nothing half-read reaches the page.
-    if (!DataMod.ReadInputFile()) return;
+    // 3. The reader has shown its message when it fails and has left the
+    // data set as it was, so the page, the data set and the name agree.
+    if (!DataMod.ReadInputFile()) {
+        DataMod.FileName = fileInHand;
+        return;
+    }
     // 4. Opening a file ends any year-by-year series.
     DataMod.AnnualMode = false;
     RunState.YearsDone = 0;
