@@ -10,12 +10,12 @@
 #include "platform/core/services.h"
 
 void TMainForm::InputOpen_Execute() {
-    // 1.
+    // 1. Ask for the file.
     if (!InputOpen_Dialog.Execute()) {
         ShowMessage("No input file was selected");
         return;
     }
-    // 2.
+    // 2. The chosen name, which must name an existing file.
     DataMod.FileName = InputOpen_Dialog.FileName;
     if (!FileExists(DataMod.FileName)) {
         ShowMessage("File does not exist, please select another one,");
@@ -29,7 +29,7 @@ void TMainForm::InputOpen_Execute() {
     RunState.YearsDone = 0;
     DataMod.AnnualStep = 0;
     NewInput = true;
-    // 5.
+    // 5. The responses' inputs only when the file turns the responses on.
     if (DataMod.Kf == 0) {
         HideResponseInputs();
     } else {
@@ -38,14 +38,14 @@ void TMainForm::InputOpen_Execute() {
     // 6. The rules start from the file's values, so they come after the page is filled.
     ShowInputData();
     ApplyInputRules();
-    // 7.
+    // 7. No warnings of an earlier run; the file's name shown.
     if (WarningForm != nullptr) WarningForm->hide();
     FileNameLabel->setText(QString::fromStdString(DataMod.FileName));
     FileNameLabel->show();
     Filename_Label->show();
-    // 8.
+    // 8. What to do next.
     ShowStatus("Edit the data.  Then use \"Save/run\", after which calculations will be done.");
-    // 9.
+    // 9. The file's two title lines.
     Title1_Edit->setText(QString::fromStdString(DataMod.Title1));
     Title2_Edit->setText(QString::fromStdString(DataMod.Title2));
     // 10. The dialog left the chosen file's folder current.
