@@ -72,13 +72,13 @@ int DigitCount(std::uint64_t n) {
     return count;
 }
 
-// The rounding rule of every number written: the exact binary value, rounded
-// half away from zero. The shortest exact decimal finds the ties; otherwise the
-// correctly rounded text four digits past the cut decides, unless those four
-// digits read "5000": then the value lies within a hair of a tie and the cut
-// is made on 25 more digits, which decides as the earlier printf-based
-// formatting did for every value. (A fraction past the cut below one half that
-// rounds to "5000" at 25 digits also rounds to "5000" at four.)
+// The rounding rule of every number written: half away from zero, on the
+// value's digits 25 places past the cut (a first dropped digit of 5 or more
+// rounds up), as the printf-based formatting that the tests keep as their
+// reference did. An exact tie is found from the value's short exact decimal.
+// Otherwise the correctly rounded text four digits past the cut decides; it
+// gives the same answer unless those four digits read "5000", and only then,
+// within a hair of a tie, are the 25 digits written out.
 constexpr int kCheckDigits = 4;
 constexpr int kNearTieDigits = 25;
 
