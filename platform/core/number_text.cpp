@@ -42,6 +42,7 @@ bool ShortExactDecimal(double mag, std::uint64_t& digits, int& exponent) {
     constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
     if (e < 0) {
         // m is odd, so m * 5^-e has no factor 2 and hence no trailing zero.
+        if (-e > 27) return false;  // 5^28 alone exceeds 64 bits
         for (int k = 0; k < -e; ++k) {
             if (m > kMax / 5) return false;
             m *= 5;
