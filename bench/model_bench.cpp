@@ -1,14 +1,24 @@
-// Time of one model run in one go of the longest example (99 years of four
-// seasons), with the pauses after the progress lines switched off. Reports
-// the time per run and per season step; the files are written as in a real
-// run, so their writing is part of the figure.
+// Time of the longest example (99 years of four seasons), with the pauses
+// after the progress lines switched off, in three ways:
+// - the model run in one go, per run and per season step (the files are
+//   written as in a real run, so their writing is part of the figure);
+// - the windowless runner's road end to end, as korvane-run takes it: read
+//   the input file, the full input check with its Error.lst, the run and its
+//   files;
+// - korvane-run as a whole process, start-up included, wall-clock time; ten
+//   runs, of which the median is the figure to compare.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "dataset/datamod.h"
+#include "model/headless_run.h"
 #include "model/model.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/core/extended.h"
@@ -72,6 +82,77 @@ void BM_RunFourSeasons99Years(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RunFourSeasons99Years)->Unit(benchmark::kMillisecond);
+
+// A fresh folder holding a copy of the example; removed again on destruction.
+class ExampleFolder {
+public:
+    static constexpr const char* kName = "four_seasons_99_years.inp";
+    ExampleFolder() {
+        char pattern[] = "/tmp/korvane-bench-XXXXXX";
+        path_ = ::mkdtemp(pattern);
+        std::filesystem::copy_file(std::string(KORVANE_SOURCE_DIR) + "/examples/" + kName, path_ + "/" + kName);
+    }
+    ~ExampleFolder() { std::filesystem::remove_all(path_); }
+    ExampleFolder(const ExampleFolder&) = delete;
+    ExampleFolder& operator=(const ExampleFolder&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+void BM_HeadlessRunFourSeasons99Years(benchmark::State& state) {
+    SilentServices silent;
+    SetMessageService(&silent);
+    SetPauseService(&silent);
+    SetProgressSink(&silent);
+    SetDecimalSeparator('.');
+    const std::string previous = CurrentFolder();
+    {
+        ExampleFolder folder;
+        SetCurrentFolder(folder.Path());
+        for (auto _ : state) {
+            ClearOnceOnlyWarningFlags();  // as korvane-run does at its start
+            std::string message;
+            if (RunInputFileHeadless(ExampleFolder::kName, false, message) != HeadlessOutcome::Done) {
+                state.SkipWithError(message.c_str());
+                break;
+            }
+        }
+        SetCurrentFolder(previous);
+    }
+    SetMessageService(nullptr);
+    SetPauseService(nullptr);
+    SetProgressSink(nullptr);
+}
+
+BENCHMARK(BM_HeadlessRunFourSeasons99Years)->Unit(benchmark::kMillisecond);
+
+#ifdef KORVANE_RUN_PATH
+void BM_KorvaneRunProcess(benchmark::State& state) {
+    ExampleFolder folder;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.Path().c_str());
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);  // the progress lines
+    char program[] = KORVANE_RUN_PATH;
+    char input[] = "four_seasons_99_years.inp";
+    char* argv[] = {program, input, nullptr};
+    for (auto _ : state) {
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawn(&pid, program, &actions, nullptr, argv, environ) != 0 || waitpid(pid, &status, 0) != pid ||
+            !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("korvane-run did not run the example");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+// One process per measurement, ten measurements: the median is the figure.
+BENCHMARK(BM_KorvaneRunProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(10);
+#endif
 
 }  // namespace
 

@@ -64,7 +64,7 @@ void TMainForm::ApplyInputRules() {
         }
     }
 
-    // 3.
+    // 3. Sums over the seasons, and the seasons without unirrigated land.
     double sumA = 0;
     double sumB = 0;
     bool NoU[5] = {false, false, false, false, false};  // [1..4]: the season has no unirrigated land

@@ -69,7 +69,7 @@ void TMainForm::ShowInputData() {
         for (int s = 1; s <= Ns; ++s) EnableField(SeasonEdits[row][s], true);
         for (int s = Ns + 1; s <= 4; ++s) NotApplicable(SeasonEdits[row][s]);
     }
-    // 3.
+    // 3. The season durations.
     for (int s = 1; s <= Ns; ++s) Show(SeasonEdits[kTsRow][s], d.Ts[s]);
     // 4. The grid's columns of seasons beyond Ns.
     for (int L = 4; L <= 15; ++L) {
@@ -171,17 +171,17 @@ void TMainForm::CollectInputData() {
     d.Kf = static_cast<std::uint8_t>(SelectedKey(Combo4));
     d.Kr = static_cast<std::uint8_t>(SelectedKey(Combo5));
     d.Krf = static_cast<std::uint8_t>(SelectedKey(Combo6));
-    // 3.
+    // 3. The number of years, which must fit in a byte.
     const std::int32_t Ny = TextToInt(FieldText(Edit2_1));
     if (Ny < 0 || Ny > 255) throw RangeError();
     d.Ny = static_cast<std::uint8_t>(Ny);
-    // 4, 5.
+    // 4, 5. The response thresholds and the year-by-year key.
     d.CAmax = real(Edit2_3);
     d.CBmax = real(Edit2_4);
     d.Ky = static_cast<std::uint8_t>(SelectedKey(ComboKy));
 
     const int Ns = d.Ns;
-    // 6, 7.
+    // 6, 7. Season durations and the A and B fractions.
     for (int s = 1; s <= Ns; ++s) d.Ts[s] = real(SeasonEdits[kTsRow][s]);
     for (int s = 1; s <= Ns; ++s) {
         d.A[s] = real(GridEdits[4][2 * s - 1]);
@@ -197,23 +197,23 @@ void TMainForm::CollectInputData() {
             if (g.line == 7) UInput[s] = static_cast<double>(UnirrigatedFraction(d.A[s], d.B[s]));
         }
     }
-    // 10.
+    // 10. Evapotranspiration of an absent land use, taken from the others.
     for (int s = 1; s <= Ns; ++s) FillEvaporation(d, s, UInput[s]);
-    // 11, 12.
+    // 11, 12. Storage efficiencies, an absent land use's taken from the others.
     for (int s = 1; s <= Ns; ++s) {
         d.FsA[s] = real(GridEdits[10][2 * s - 1]);
         d.FsB[s] = real(GridEdits[10][2 * s]);
     }
     for (int s = 1; s <= Ns; ++s) d.FsU[s] = real(SeasonEdits[kFsURow][s]);
     for (int s = 1; s <= Ns; ++s) FillStorageEfficiency(d, s, UInput[s]);
-    // 13.
+    // 13. Lines 12 to 15, two columns per season.
     for (const GridPair& g : kLines12To15) {
         for (int s = 1; s <= Ns; ++s) {
             (d.*g.first)[s] = real(GridEdits[g.line][2 * s - 1]);
             (d.*g.second)[s] = real(GridEdits[g.line][2 * s]);
         }
     }
-    // 14.
+    // 14. The soil, aquifer and initial-state values of lines 16 to 19.
     d.Dr = real(Edit16_1);
     d.Ptr = real(Edit16_2);
     d.Dx = real(Edit16_3);

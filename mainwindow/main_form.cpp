@@ -194,22 +194,22 @@ void TMainForm::BindButtonToAction(QPushButton* button, QAction* action) {
 void TMainForm::FormCreate() {
     // 1. The Intro tab first, whatever tab was current.
     PageControl1->setCurrentIndex(kIntroTab);
-    // 2.
+    // 2. The Intro text from its top.
     if (ScrollBox1 != nullptr) ScrollBox1->verticalScrollBar()->setValue(0);
-    // 3.
+    // 3. The start-up folder, also the dialogs' first folder.
     StartFolder = ::CurrentFolder();
     SetDialogFolders(StartFolder);
-    // 4.
+    // 4. Save/run waits for the Input page to be shown.
     InputSave->setEnabled(false);
-    // 5.
+    // 5. No output, group or input loaded yet.
     OutputLoaded = false;
     GroupReady = false;
     InputLoaded = false;
     // 6. Only here: each once-only warning is given once per start of the program.
     ClearOnceOnlyWarningFlags();
-    // 7.
+    // 7. The first Save/run starts from new input.
     NewInput = true;
-    // 8.
+    // 8. The Input page's fields and its two help buttons.
     BuildInputPage();
     if (KrHelpButton != nullptr) {
         connect(KrHelpButton, &QPushButton::clicked, this, Guarded([this] { KrHelpButton_Click(); }));

@@ -2,9 +2,12 @@
 
 #include <locale.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -12,74 +15,155 @@
 
 namespace {
 
-// Formats with the C library into a string; the formats used here never
-// depend on the locale except for the decimal point, which is fixed up by
-// the callers (they search for the digits only).
-template <typename... Args>
-std::string CFormat(const char* format, Args... args) {
-    int n = std::snprintf(nullptr, 0, format, args...);
-    std::string s(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(s.data(), s.size(), format, args...);
-    s.resize(static_cast<std::size_t>(n));
-    return s;
-}
-
 void RequireFinite(double value) {
     if (!std::isfinite(value)) throw KorvaneError("Invalid floating point operation");
-}
-
-// Adds one unit in the last place of a string of decimal digits; returns true
-// when the carry runs out of the front ("999" becomes "000").
-bool IncrementDigits(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return false;
-        }
-        *it = '0';
-    }
-    return true;
 }
 
 bool AllZero(const std::string& digits) {
     return digits.find_first_not_of('0') == std::string::npos;
 }
 
-// Significant digits and decimal exponent of |value|, rounded to `count`
-// digits with exact ties going away from zero. The C library prints the exact
-// binary value far enough (count + 25 digits) that a digit string "5000..."
-// past the cut can only come from an exact tie, and any other value past a
-// half is rounded up as well, so "first dropped digit >= 5" is the whole rule.
+// The exact value of a positive finite double as digits * 10^exponent with no
+// trailing zeros in `digits`, when those digits fit in 64 bits. Every double is
+// m * 2^e exactly; for e < 0 that is m * 5^-e / 10^-e, for e >= 0 an integer.
+bool ShortExactDecimal(double mag, std::uint64_t& digits, int& exponent) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(mag);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    int e = -1074;  // subnormal
+    if (biased != 0) {
+        m |= std::uint64_t{1} << 52;
+        e = biased - 1075;
+    }
+    if (m == 0) return false;
+    const int zeros = std::countr_zero(m);
+    m >>= zeros;
+    e += zeros;
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    if (e < 0) {
+        // m is odd, so m * 5^-e has no factor 2 and hence no trailing zero.
+        if (-e > 27) return false;  // 5^28 alone exceeds 64 bits
+        for (int k = 0; k < -e; ++k) {
+            if (m > kMax / 5) return false;
+            m *= 5;
+        }
+        digits = m;
+        exponent = e;
+        return true;
+    }
+    // The integer's trailing zeros are its pairs of a factor 2 and a factor 5.
+    int tens = 0;
+    while (tens < e && m % 5 == 0) {
+        m /= 5;
+        ++tens;
+    }
+    const int shift = e - tens;
+    if (shift >= 64 || m > (kMax >> shift)) return false;
+    digits = m << shift;
+    exponent = tens;
+    return true;
+}
+
+int DigitCount(std::uint64_t n) {
+    int count = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++count;
+    }
+    return count;
+}
+
+// The rounding rule of every number written: half away from zero, on the
+// value's digits 25 places past the cut (a first dropped digit of 5 or more
+// rounds up), as the printf-based formatting that the tests keep as their
+// reference did. An exact tie is found from the value's short exact decimal.
+// Otherwise the correctly rounded text four digits past the cut decides; it
+// gives the same answer unless those four digits read "5000", and only then,
+// within a hair of a tie, are the 25 digits written out.
+constexpr int kCheckDigits = 4;
+constexpr int kNearTieDigits = 25;
+
+// Significant digits and decimal exponent of |value|, rounded to `count` digits.
 struct Significand {
-    std::string digits;  // exactly `count` digits, first one non-zero unless the value is 0
-    int exponent = 0;    // value = 0.d1d2d3... * 10^(exponent + 1)
+    static constexpr int kMaxCount = 15;
+    char digits[kMaxCount];  // `count` digits, the first one non-zero unless the value is 0
+    int count = 0;
+    int exponent = 0;        // value = d1.d2d3... * 10^exponent
+    bool IsZero() const { return std::all_of(digits, digits + count, [](char c) { return c == '0'; }); }
 };
+
+// `count` significant digits of mag and `extra` more, correctly rounded: the
+// digits without the point into `all`, the decimal exponent returned.
+int ScientificDigits(double mag, int count, int extra, char* all) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::scientific, count + extra - 1);
+    const char* e = std::find(buf, r.ptr, 'e');
+    for (const char* p = buf; p != e; ++p)
+        if (*p != '.') *all++ = *p;
+    int exponent = 0;
+    for (const char* p = e + 2; p != r.ptr; ++p) exponent = exponent * 10 + (*p - '0');
+    return e[1] == '-' ? -exponent : exponent;
+}
+
+bool NearTie(const char* cut) { return std::memcmp(cut, "5000", kCheckDigits) == 0; }
+
+// Adds one unit in the last place of the digits [first, last); returns true
+// when the carry runs out of the front ("999" becomes "000").
+bool IncrementDigits(char* first, char* last) {
+    while (last != first) {
+        --last;
+        if (*last != '9') {
+            ++*last;
+            return false;
+        }
+        *last = '0';
+    }
+    return true;
+}
 
 Significand RoundSignificant(double value, int count) {
     Significand result;
-    double mag = std::fabs(value);
+    result.count = count;
+    const double mag = std::fabs(value);
     if (mag == 0.0) {
-        result.digits.assign(static_cast<std::size_t>(count), '0');
+        std::fill(result.digits, result.digits + count, '0');
         return result;
     }
-    std::string s = CFormat("%.*e", count + 25, mag);
-    // s looks like "d<point>ddddd...e[+-]xx"
-    std::size_t epos = s.find_first_of("eE");
-    std::string all;
-    for (std::size_t i = 0; i < epos; ++i)
-        if (s[i] >= '0' && s[i] <= '9') all.push_back(s[i]);
-    int exponent = std::atoi(s.c_str() + epos + 1);
-    std::string kept = all.substr(0, static_cast<std::size_t>(count));
-    if (all[static_cast<std::size_t>(count)] >= '5') {
-        if (IncrementDigits(kept)) {
-            kept.assign(static_cast<std::size_t>(count), '0');
-            kept[0] = '1';
-            ++exponent;
+    std::uint64_t exact = 0;
+    int exact10 = 0;
+    if (ShortExactDecimal(mag, exact, exact10) && DigitCount(exact) == count + 1 && exact % 10 == 5) {
+        // An exact tie goes away from zero.
+        std::uint64_t kept = exact / 10 + 1;
+        result.exponent = exact10 + count;
+        if (DigitCount(kept) > count) {  // 999 and a half became 1000
+            kept /= 10;
+            ++result.exponent;
         }
+        for (int i = count - 1; i >= 0; --i, kept /= 10) result.digits[i] = static_cast<char>('0' + kept % 10);
+        return result;
     }
-    result.digits = kept;
+    char all[Significand::kMaxCount + kNearTieDigits + 1];
+    int exponent = ScientificDigits(mag, count, kCheckDigits, all);
+    if (NearTie(all + count)) exponent = ScientificDigits(mag, count, kNearTieDigits, all);
+    std::copy(all, all + count, result.digits);
+    if (all[count] >= '5' && IncrementDigits(result.digits, result.digits + count)) {
+        result.digits[0] = '1';
+        ++exponent;
+    }
     result.exponent = exponent;
     return result;
+}
+
+// The integer and fraction digits of |value| with `decimals` fraction digits
+// and `extra` more, correctly rounded; the point's position is returned.
+std::size_t FixedDigits(double mag, int decimals, int extra, std::string& all) {
+    // The largest double has 309 integer digits.
+    all.resize(static_cast<std::size_t>(320 + decimals + extra));
+    const auto r = std::to_chars(all.data(), all.data() + all.size(), mag, std::chars_format::fixed, decimals + extra);
+    all.resize(static_cast<std::size_t>(r.ptr - all.data()));
+    const std::size_t point = all.find('.');
+    all.erase(point, 1);
+    return point;
 }
 
 std::string PadLeft(const std::string& s, int width) {
@@ -110,44 +194,59 @@ std::string FormatFixed(double value, int width, int decimals) {
 
 std::string FormatFixed(double value, int width, int decimals, char sep) {
     RequireFinite(value);
-    std::string s = CFormat("%.*f", decimals + 25, std::fabs(value));
-    std::size_t point = s.find_first_not_of("0123456789");
-    std::string intPart = s.substr(0, point);
-    std::string frac = s.substr(point + 1);
-    std::string digits = intPart + frac.substr(0, static_cast<std::size_t>(decimals));
-    if (frac[static_cast<std::size_t>(decimals)] >= '5' && IncrementDigits(digits)) digits = "1" + digits;
-    std::size_t intLen = digits.size() - static_cast<std::size_t>(decimals);
+    const double mag = std::fabs(value);
+    const std::size_t d = static_cast<std::size_t>(decimals);
+    std::string digits;  // integer digits (at least one) and `decimals` fraction digits
+    std::uint64_t exact = 0;
+    int exact10 = 0;
+    if (ShortExactDecimal(mag, exact, exact10) && exact10 == -(decimals + 1) && exact % 10 == 5) {
+        // An exact tie goes away from zero.
+        digits = std::to_string(exact / 10 + 1);
+        if (digits.size() < d + 1) digits.insert(0, d + 1 - digits.size(), '0');
+    } else {
+        std::string all;
+        std::size_t point = FixedDigits(mag, decimals, kCheckDigits, all);
+        if (NearTie(all.data() + point + d)) point = FixedDigits(mag, decimals, kNearTieDigits, all);
+        digits = all.substr(0, point + d);
+        if (all[point + d] >= '5' && IncrementDigits(digits.data(), digits.data() + digits.size()))
+            digits.insert(0, 1, '1');
+    }
+    const std::size_t intLen = digits.size() - d;
     std::string out;
     if (value < 0 && !AllZero(digits)) out.push_back('-');
-    out += digits.substr(0, intLen);
+    out.append(digits, 0, intLen);
     if (decimals > 0) {
         out.push_back(sep);
-        out += digits.substr(intLen);
+        out.append(digits, intLen, d);
     }
     return PadLeft(out, width);
 }
 
 std::string FormatE10_3(double value, char sep) {
     RequireFinite(value);
-    Significand sig = RoundSignificant(value, 3);
-    int exponent = AllZero(sig.digits) ? 0 : sig.exponent;
-    std::string out;
-    if (value < 0 && !AllZero(sig.digits)) out.push_back('-');
-    out.push_back(sig.digits[0]);
-    out.push_back(sep);
-    out += sig.digits.substr(1);
-    out.push_back('E');
-    out.push_back(exponent < 0 ? '-' : '+');
-    std::string e = std::to_string(std::abs(exponent));
-    out += std::string(e.size() < 3 ? 3 - e.size() : 0, '0') + e;
-    return PadLeft(out, 10);
+    const Significand sig = RoundSignificant(value, 3);
+    const bool zero = sig.IsZero();
+    // A double's decimal exponent has at most three digits, so the cell is always full.
+    const int exponent = zero ? 0 : sig.exponent;
+    const int e = std::abs(exponent);
+    const char cell[10] = {value < 0 && !zero ? '-' : ' ',
+                           sig.digits[0],
+                           sep,
+                           sig.digits[1],
+                           sig.digits[2],
+                           'E',
+                           exponent < 0 ? '-' : '+',
+                           static_cast<char>('0' + e / 100),
+                           static_cast<char>('0' + e / 10 % 10),
+                           static_cast<char>('0' + e % 10)};
+    return std::string(cell, sizeof cell);
 }
 
 std::string FloatToText(double value, char sep) {
     RequireFinite(value);
     if (value == 0.0) return "0";
-    Significand sig = RoundSignificant(value, 15);
-    std::string digits = sig.digits;
+    const Significand sig = RoundSignificant(value, 15);
+    std::string digits(sig.digits, static_cast<std::size_t>(sig.count));
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     int e = sig.exponent;
     std::string out = value < 0 ? "-" : "";

@@ -141,7 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_EQ(d.Gu[2], 0.020);
                           EXPECT_EQ(d.Cxb0, 7.0);
                           EXPECT_EQ(d.Frd[2], 0.80);
-                      }}));
+                      }}),
+    // The fixture's file name without its extension.
+    [](const ::testing::TestParamInfo<OldLayoutCase>& info) {
+        const std::string file = info.param.fixture;
+        return file.substr(0, file.find('.'));
+    });
 
 TEST(InputFileLayout, SingleStorageLineIsSavedInTheCurrentLayout) {
     RecordingServices services;

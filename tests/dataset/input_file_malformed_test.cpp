@@ -66,7 +66,10 @@ TEST_P(TruncatedFiles, AreRefusedWithAMessage) {
     EXPECT_TRUE(services.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Drains, TruncatedFiles, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Drains, TruncatedFiles, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<std::uint8_t>& info) {
+                             return std::string(info.param == 1 ? "WithDrains" : "WithoutDrains");
+                         });
 
 // A text where a number is due: the message of the failed conversion, and
 // neither the values before it nor those after it change.
@@ -124,7 +127,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValueCase{4, 2, "256", "Range check error"},
                       BadValueCase{4, 4, "-1", "Range check error"},
                       BadValueCase{6, 2, "99x", "'99x' is not a valid integer value"},
-                      BadValueCase{40, 3, "--1.5", "'--1.5' is not a valid floating point value"}));
+                      BadValueCase{40, 3, "--1.5", "'--1.5' is not a valid floating point value"}),
+    // "Line40_MinusMinus1Point5": the file line and the text, its signs and separators spelt out.
+    [](const ::testing::TestParamInfo<BadValueCase>& info) {
+        std::string name = "Line" + std::to_string(info.param.fileLine) + "_";
+        for (const char* p = info.param.text; *p != '\0'; ++p) {
+            if (*p == '-')
+                name += "Minus";
+            else if (*p == '.')
+                name += "Point";
+            else if (*p == ',')
+                name += "Comma";
+            else
+                name += *p;
+        }
+        return name;
+    });
 
 // A file that differs from the data set in hand in every value before its
 // bad one: none of those values reaches the data set.

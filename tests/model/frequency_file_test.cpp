@@ -70,6 +70,8 @@ struct RowCase {
     std::vector<std::string> rows;
 };
 
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
 class FrequencyRows : public ResultFileTest, public ::testing::WithParamInterface<RowCase> {};
 
 TEST_P(FrequencyRows, RowsOfTheKey) {

@@ -7,6 +7,7 @@
 #include "model/frequency.h"
 #include "model/result_cells.h"
 #include "platform/core/decimal_separator.h"
+#include "platform/core/number_text.h"
 
 namespace {
 
@@ -15,6 +16,13 @@ struct QuantileCase {
     double C;        // dS/m
     std::array<const char*, 4> cells;  // Q(0.2) .. Q(0.8) as written
 };
+
+// "Area100_5Salinity10" for 100.5 ha and 10 dS/m.
+std::string CaseName(const QuantileCase& c) {
+    return "Area" + FloatToText(c.area, '_') + "Salinity" + FloatToText(c.C, '_');
+}
+
+void PrintTo(const QuantileCase& c, std::ostream* os) { *os << CaseName(c); }
 
 class FrequencyQuantiles : public ::testing::TestWithParam<QuantileCase> {};
 
@@ -39,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         QuantileCase{1000, 10.0, {" 6.58E+000", " 8.38E+000", " 1.02E+001", " 1.29E+001"}},
         QuantileCase{1000.5, 4.0, {" 1.77E+000", " 2.94E+000", " 4.16E+000", " 5.88E+000"}},
         // a salinity of 0 gives quantiles of 0
-        QuantileCase{50, 0.0, {" 0.00E+000", " 0.00E+000", " 0.00E+000", " 0.00E+000"}}));
+        QuantileCase{50, 0.0, {" 0.00E+000", " 0.00E+000", " 0.00E+000", " 0.00E+000"}}),
+    [](const ::testing::TestParamInfo<QuantileCase>& info) { return CaseName(info.param); });
 
 TEST(FrequencyCoefficients, ClassesByArea) {
     struct Row {

@@ -52,6 +52,8 @@ struct Example {
     bool series;
 };
 
+void PrintTo(const Example& e, std::ostream* os) { *os << e.name << (e.series ? " (series)" : ""); }
+
 class GoldenExample : public ::testing::TestWithParam<Example> {};
 
 TEST_P(GoldenExample, FilesEqualTheReviewedFixtures) {

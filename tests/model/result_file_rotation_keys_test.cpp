@@ -23,6 +23,8 @@ struct KeyCase {
     std::vector<std::string> freq;  // the lines between " #" and the block's last empty line
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 class RotationKeyBlock : public ResultFileTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(RotationKeyBlock, SlotsAndFrequencyLines) {

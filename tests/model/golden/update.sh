@@ -6,7 +6,8 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../../.." && pwd)
-runner="$1/tools/korvane-run"
+# The build folder may be given relative to the current folder.
+runner="$(cd "$1" && pwd)/tools/korvane-run"
 work=$(mktemp -d /tmp/korvane-golden-XXXXXX)
 work=$(cd "$work" && pwd -P)
 trap 'rm -rf "$work"' EXIT
