@@ -9,6 +9,7 @@
 #include "dataset/datamod.h"
 #include "mainwindow/input_page_fields.h"
 #include "mainwindow/main_form.h"
+#include "platform/core/any_separator.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/core/errors.h"
 #include "platform/core/extended.h"
@@ -16,17 +17,10 @@
 #include "platform/core/services.h"
 
 double TMainForm::StringToFloat(const std::string& text) {
-    double value = 0;
-    if (TryTextToFloat(text, DecimalSeparator(), value)) return value;
     // A number typed with the other separator ("7,5" where the system writes
-    // "7.5") is still the user's number; the separator in force comes back
-    // whether the retry succeeds or not.
-    const char remembered = DecimalSeparator();
-    SetDecimalSeparator(OtherDecimalSeparator(remembered));
-    const bool ok = TryTextToFloat(text, DecimalSeparator(), value);
-    SetDecimalSeparator(remembered);
-    if (!ok) throw ConversionError::NotAFloat(text);
-    return value;
+    // "7.5") is still the user's number; the readers of result and group
+    // files share the same rule.
+    return StrToFloatAnySep(text);
 }
 
 namespace {
