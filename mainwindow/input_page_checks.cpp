@@ -103,7 +103,7 @@ void TMainForm::EditSeasonDurationExit(QLineEdit* field) {
         return;
     }
     SetFieldText(field, IntToText(value));
-    const int Ns = DataMod.Ns;
+    const int Ns = PageSeasonCount();
     if (Ns > 1 && (value < 1 || value > 13 - Ns)) {
         ShowMessage("The duration of the season ranges from 1 to " + IntToText(13 - Ns));
         SetFieldText(field, IntToText(12 / Ns));
@@ -125,6 +125,13 @@ void TMainForm::EditNrOfYearsExit(QLineEdit* field) {
         SetFieldText(field, "99");
         DataMod.Ny = 99;
     }
+}
+
+int TMainForm::PageSeasonCount() const {
+    // The output readers put the time frame of the group in hand into the
+    // data set; the page's rules follow the count the page shows.
+    const int index = Combo2->currentIndex();
+    return index < 0 ? DataMod.Ns : index + 1;
 }
 
 void TMainForm::ComboNrOfSeasonsExit() { DataMod.Ns = static_cast<std::uint8_t>(SelectedKey(Combo2) + 1); }
@@ -151,7 +158,7 @@ void TMainForm::ComboKdIndexChange() {
                        static_cast<QWidget*>(Edit21_2)}) {
         EnableField(f, drains);
     }
-    for (int s = 1; s <= DataMod.Ns; ++s) {
+    for (int s = 1; s <= PageSeasonCount(); ++s) {
         EnableField(SeasonEdits[3][s], drains);
         EnableField(SeasonEdits[4][s], drains);
     }

@@ -15,29 +15,42 @@ std::vector<std::string> BufferLines(const TDataMod& dm) {
 
 }  // namespace
 
-GroupGoOutcome RunGroupCategory(TDataMod& dm, int category, const std::string& resultFile,
-                                std::vector<std::string>& memo) {
+bool ExtractCategoryGroup(TDataMod& dm, int category, const std::string& resultFile) {
     const GroupCategory& c = GroupCategoryOf(category);
     dm.FileName = resultFile;
-    if (category == kFrequencyCategory) {
-        dm.FileName = ChangeExtension(dm.FileName, ".frq");
-        const bool read = dm.ReadTextFile(dm.FileName);
-        dm.FileName = ChangeExtension(dm.FileName, ".res");
-        if (!read) return GroupGoOutcome::Failed;
-        memo = BufferLines(dm);
-        return GroupGoOutcome::FrequencyText;
-    }
-    if (!dm.ReadOutputGroup(c.sectionKey)) return GroupGoOutcome::Failed;
+    if (!dm.ReadOutputGroup(c.sectionKey)) return false;
     dm.GroupKey = std::string(c.key);
     if (c.negateColumn5) {
         for (double& v : dm.Series[5].Items()) v = -v;
     }
-    memo = BuildGroupTable(dm, c.key);
+    return true;
+}
+
+void FinishCategoryGroup(TDataMod& dm, int category) {
     // The graph draws percentages; the table and its file keep the fractions.
-    if (c.afterTable != 1) {
-        for (int i = 1; i <= dm.SeriesCount; ++i)
-            for (double& v : dm.Series[i].Items()) v *= c.afterTable;
+    const double factor = GroupCategoryOf(category).afterTable;
+    if (factor == 1) return;
+    for (int i = 1; i <= dm.SeriesCount; ++i)
+        for (double& v : dm.Series[i].Items()) v *= factor;
+}
+
+bool ReadFrequencyText(TDataMod& dm, const std::string& resultFile) {
+    dm.FileName = ChangeExtension(resultFile, ".frq");
+    const bool read = dm.ReadTextFile(dm.FileName);
+    dm.FileName = ChangeExtension(dm.FileName, ".res");
+    return read;
+}
+
+GroupGoOutcome RunGroupCategory(TDataMod& dm, int category, const std::string& resultFile,
+                                std::vector<std::string>& memo) {
+    if (category == kFrequencyCategory) {
+        if (!ReadFrequencyText(dm, resultFile)) return GroupGoOutcome::Failed;
+        memo = BufferLines(dm);
+        return GroupGoOutcome::FrequencyText;
     }
+    if (!ExtractCategoryGroup(dm, category, resultFile)) return GroupGoOutcome::Failed;
+    memo = BuildGroupTable(dm, GroupCategoryOf(category).key);
+    FinishCategoryGroup(dm, category);
     return GroupGoOutcome::Table;
 }
 

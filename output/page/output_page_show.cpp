@@ -92,6 +92,7 @@ void TMainForm::Output_TabSheetShow() {
     // 12.
     SetMemoLines(Output_Memo, DataMod.Lines, DataMod.LineCount);
     Output_Memo->show();
+    ResultInHand = DataMod.FileName;  // the result file Go reads
     GroupOpenButton->show();
     CloseOutput_Button->show();
     OutputSymbols_Button->show();
