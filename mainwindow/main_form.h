@@ -222,11 +222,19 @@ public:
     // The run control of one Save/run: input check, then the model. False when the
     // command must end at once (a list could not be written or read; message shown).
     bool RunModel();
-    // After a yearly run of a series (the year-by-year dialogue's entry point).
-    void AfterYearRun();
-    // The end of a year-by-year series: closes, reads and deletes its Warning.lst.
-    // False when the list could not be read (message shown).
+    // The year-by-year dialogue after a yearly run: the year's report, the
+    // question whether to go on, and the end of the series after No, after the
+    // last year or after a year beyond a lowered Ny. False when ending the
+    // series failed (message shown): the command ends.
+    bool AfterYearRun();
+    // The end of a year-by-year series: closes, reads and only then deletes its
+    // Warning.lst, then unlocks the initial-state inputs. False when the list
+    // could not be read (message shown; the list stays); a failed close or
+    // delete raises InOutError. The steps done before a failure stay done.
     bool EndAnnualSeries();
+    // The last yearly run passed the aquifer bottom and ended its series; the
+    // Output tab says that the annual calculations cannot be continued.
+    bool SeriesStoppedAtBottom = false;
     void CloseOutput_ButtonClick();
     void OutputSymbols_ButtonClick();
     QPlainTextEdit* Output_Memo = nullptr;        // result, frequency, error and group texts
