@@ -10,12 +10,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QWidget>
@@ -246,6 +248,29 @@ public:
     QPushButton* OutputSymbols_Button = nullptr;  // "Symbols"
     QWidget* Panel1 = nullptr;                    // the output-group panel, hidden at start
     // --- end of run workflow and output page ---
+
+    // --- output groups and group files (output/page/output_page_group*.cpp) ---
+    void BuildGroupPanel();      // the output-group panel's controls, parented to Panel1
+    void Group_ButtonClick();    // "Output groups": opens the panel
+    void Cancel_ButtonClick();   // closes the panel
+    void Go_ButtonClick();       // extracts and shows the selected category
+    // Shows the table of the group in hand for `key` in the memo (after the
+    // source line) and keeps it in DataMod.Lines.
+    void BuildGroupTable(const std::string& key);
+    // Runs the group save dialog; true when the file is to be written. Sets
+    // DataMod.FileName (extension ".prn") and DialogCancelled.
+    bool AskGroupFileName();
+    // The category selected on the panel (1 to 13), 0 when none is.
+    int SelectedGroupCategory() const;
+    // The season count the Input page shows; the data set's Ns may hold the
+    // time frame of the group in hand instead.
+    int PageSeasonCount() const;
+    QGroupBox* RadioGroup1 = nullptr;                      // the frame "Output categories"
+    IndexedArray<QRadioButton*, 1, 13> RadioButtons{};     // RadioButton1 to RadioButton13, children of Panel1
+    QPushButton* Go_Button = nullptr;                      // "Go", bold
+    QPushButton* Cancel_Button = nullptr;                  // "Cancel"
+    std::string ResultInHand;    // the result file the Output page shows, which Go reads
+    // --- end of output groups and group files ---
 
     // --- groups, graphs and the Graphics page (later) ---
     void BuildGraphicsPage();    // the page's fixed picture until the graph page is built

@@ -35,6 +35,7 @@ void TMainForm::OutputOpen_Execute() {
     SetMemoLines(Output_Memo, DataMod.Lines, DataMod.LineCount);
     Output_Memo->show();
     OutputLoaded = true;
+    ResultInHand = DataMod.FileName;
     // The buttons of a loaded file.
     GroupOpenButton->show();
     CloseOutput_Button->show();

@@ -96,6 +96,7 @@ void TMainForm::Output_TabSheetShow() {
     // The result text and the buttons of a shown run.
     SetMemoLines(Output_Memo, DataMod.Lines, DataMod.LineCount);
     Output_Memo->show();
+    ResultInHand = DataMod.FileName;  // the result file Go reads
     GroupOpenButton->show();
     CloseOutput_Button->show();
     OutputSymbols_Button->show();
