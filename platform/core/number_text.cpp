@@ -315,7 +315,7 @@ std::string FloatToTextWithin(double value, int width, char sep) {
     std::string last;
     for (int count = 15; count >= 1; --count) {
         Significand sig = RoundSignificant(value, count);
-        std::string digits = sig.digits;
+        std::string digits(sig.digits, static_cast<std::size_t>(sig.count));
         while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
         std::string fixed = FixedText(negative, digits, sig.exponent, sep);
         if (static_cast<int>(fixed.size()) <= width) return fixed;
