@@ -58,6 +58,9 @@ void TMainForm::BuildGraphicsPage() {
                                "Opens a graph (*.BMP file) that was saved previously", 640, 97);
     BindButtonToAction(SeeGraphButton, GraphOpen);
 
+    // The File menu's item for Open graph.
+    GraphOpen->setStatusTip(QStringLiteral("Open a graphis file"));
+
     // The Output page is built first; its See graph button draws on this page.
     connect(ViewGraph_Button, &QPushButton::clicked, this, Guarded([this] { ViewGraph_ButtonClick(); }));
 }
