@@ -145,9 +145,31 @@ public:
     // Shows the text in a Yes/No box; true only for Yes (mainwindow/datamod_ask.cpp).
     bool AskYesNo(const std::string& text);
     // Reads a whole text file into Lines and LineCount; false (after a message)
-    // when it cannot be opened (output/read_text_file.cpp).
+    // when it cannot be opened (output/core/read_text_file.cpp).
     bool ReadTextFile(const std::string& fileName);
     // --- end of run workflow and output page ---
+
+    // --- output groups and group files (output/core/) ---
+    // Extracts the section "CrA", "Cxf", "Gd", "LrA", "RrA", "It", "FfA" or "A"
+    // from the result file FileName (its extension made ".res", and left so in
+    // FileName) into the group in hand (Series, RowCount, SeriesCount) and the
+    // time frame (Ns, Ny, Ts). Returns false after a message when the file
+    // cannot be opened or is not a correct result file, or a value is no
+    // number; the group in hand and the time frame are then unchanged.
+    bool ReadOutputGroup(const std::string& sectionKey);
+    // A number text in either decimal separator; throws ConversionError.
+    double StrToFloatAnySep(const std::string& text);
+    // Writes the group in hand as a group file (CR LF lines). Returns false
+    // after the "could not be opened" message when it cannot be written.
+    bool WriteGroupFile(const std::string& fileName);
+    // Writes the LineCount lines of Lines unchanged; false as WriteGroupFile.
+    bool WriteLines(const std::string& fileName);
+    // Reads the group file FileName into the group in hand and the time frame;
+    // NotGroupFile := the file is not a group file (nothing else changed then).
+    // Returns false after a message when the file cannot be read or a cell is
+    // no number; the group in hand is then unchanged.
+    bool ReadGroupFile();
+    // --- end of output groups and group files ---
 };
 
 // The one instance, alive from start-up to the end of the program.

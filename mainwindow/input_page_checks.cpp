@@ -9,6 +9,7 @@
 #include "dataset/datamod.h"
 #include "mainwindow/input_page_fields.h"
 #include "mainwindow/main_form.h"
+#include "platform/core/any_separator.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/core/errors.h"
 #include "platform/core/extended.h"
@@ -16,17 +17,10 @@
 #include "platform/core/services.h"
 
 double TMainForm::StringToFloat(const std::string& text) {
-    double value = 0;
-    if (TryTextToFloat(text, DecimalSeparator(), value)) return value;
     // A number typed with the other separator ("7,5" where the system writes
-    // "7.5") is still the user's number; the separator in force comes back
-    // whether the retry succeeds or not.
-    const char remembered = DecimalSeparator();
-    SetDecimalSeparator(OtherDecimalSeparator(remembered));
-    const bool ok = TryTextToFloat(text, DecimalSeparator(), value);
-    SetDecimalSeparator(remembered);
-    if (!ok) throw ConversionError::NotAFloat(text);
-    return value;
+    // "7.5") is still the user's number; the readers of result and group
+    // files share the same rule.
+    return StrToFloatAnySep(text);
 }
 
 namespace {
@@ -109,7 +103,7 @@ void TMainForm::EditSeasonDurationExit(QLineEdit* field) {
         return;
     }
     SetFieldText(field, IntToText(value));
-    const int Ns = DataMod.Ns;
+    const int Ns = PageSeasonCount();
     if (Ns > 1 && (value < 1 || value > 13 - Ns)) {
         ShowMessage("The duration of the season ranges from 1 to " + IntToText(13 - Ns));
         SetFieldText(field, IntToText(12 / Ns));
@@ -131,6 +125,13 @@ void TMainForm::EditNrOfYearsExit(QLineEdit* field) {
         SetFieldText(field, "99");
         DataMod.Ny = 99;
     }
+}
+
+int TMainForm::PageSeasonCount() const {
+    // The output readers put the time frame of the group in hand into the
+    // data set; the page's rules follow the count the page shows.
+    const int index = Combo2->currentIndex();
+    return index < 0 ? DataMod.Ns : index + 1;
 }
 
 void TMainForm::ComboNrOfSeasonsExit() { DataMod.Ns = static_cast<std::uint8_t>(SelectedKey(Combo2) + 1); }
@@ -157,7 +158,7 @@ void TMainForm::ComboKdIndexChange() {
                        static_cast<QWidget*>(Edit21_2)}) {
         EnableField(f, drains);
     }
-    for (int s = 1; s <= DataMod.Ns; ++s) {
+    for (int s = 1; s <= PageSeasonCount(); ++s) {
         EnableField(SeasonEdits[3][s], drains);
         EnableField(SeasonEdits[4][s], drains);
     }

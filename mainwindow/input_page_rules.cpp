@@ -37,7 +37,7 @@ void DisableWithZero(QLineEdit* field) {
 
 void TMainForm::ApplyInputRules() {
     TDataMod& d = DataMod;
-    const int Ns = d.Ns;
+    const int Ns = PageSeasonCount();
     auto real = [this](const QLineEdit* field) { return StringToFloat(FieldText(field)); };
     auto A = [&](int s) { return GridEdits[4][2 * s - 1]; };
     auto B = [&](int s) { return GridEdits[4][2 * s]; };

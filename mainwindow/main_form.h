@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QWidget>
@@ -221,11 +223,19 @@ public:
     // The run control of one Save/run: input check, then the model. False when the
     // command must end at once (a list could not be written or read; message shown).
     bool RunModel();
-    // After a yearly run of a series (the year-by-year dialogue's entry point).
-    void AfterYearRun();
-    // The end of a year-by-year series: closes, reads and deletes its Warning.lst.
-    // False when the list could not be read (message shown).
+    // The year-by-year dialogue after a yearly run: the year's report, the
+    // question whether to go on, and the end of the series after No, after the
+    // last year or after a year beyond a lowered Ny. False when ending the
+    // series failed (message shown): the command ends.
+    bool AfterYearRun();
+    // The end of a year-by-year series: closes, reads and only then deletes its
+    // Warning.lst, then unlocks the initial-state inputs. False when the list
+    // could not be read (message shown; the list stays); a failed close or
+    // delete raises InOutError. The steps done before a failure stay done.
     bool EndAnnualSeries();
+    // The last yearly run passed the aquifer bottom and ended its series; the
+    // Output tab says that the annual calculations cannot be continued.
+    bool SeriesStoppedAtBottom = false;
     void CloseOutput_ButtonClick();
     void OutputSymbols_ButtonClick();
     QPlainTextEdit* Output_Memo = nullptr;        // result, frequency, error and group texts
@@ -239,6 +249,29 @@ public:
     QPushButton* OutputSymbols_Button = nullptr;  // "Symbols"
     QWidget* Panel1 = nullptr;                    // the output-group panel, hidden at start
     // --- end of run workflow and output page ---
+
+    // --- output groups and group files (output/page/output_page_group*.cpp) ---
+    void BuildGroupPanel();      // the output-group panel's controls, parented to Panel1
+    void Group_ButtonClick();    // "Output groups": opens the panel
+    void Cancel_ButtonClick();   // closes the panel
+    void Go_ButtonClick();       // extracts and shows the selected category
+    // Shows the table of the group in hand for `key` in the memo (after the
+    // source line) and keeps it in DataMod.Lines.
+    void BuildGroupTable(const std::string& key);
+    // Runs the group save dialog; true when the file is to be written. Sets
+    // DataMod.FileName (extension ".prn") and DialogCancelled.
+    bool AskGroupFileName();
+    // The category selected on the panel (1 to 13), 0 when none is.
+    int SelectedGroupCategory() const;
+    // The season count the Input page shows; the data set's Ns may hold the
+    // time frame of the group in hand instead.
+    int PageSeasonCount() const;
+    QGroupBox* RadioGroup1 = nullptr;                      // the frame "Output categories"
+    IndexedArray<QRadioButton*, 1, 13> RadioButtons{};     // RadioButton1 to RadioButton13, children of Panel1
+    QPushButton* Go_Button = nullptr;                      // "Go", bold
+    QPushButton* Cancel_Button = nullptr;                  // "Cancel"
+    std::string ResultInHand;    // the result file the Output page shows, which Go reads
+    // --- end of output groups and group files ---
 
     // --- groups, graphs and the Graphics page ---
     // (graphics_page_*.cpp, graph_view.cpp)

@@ -1,5 +1,6 @@
 // The run control of Save/run: the full input check with its error list, the
-// model run with its warning list, and the end of a year-by-year series.
+// model run with its warning list, and the year-by-year dialogue after each
+// yearly run with the end of a series.
 #include "dataset/datamod.h"
 #include "dataset/input_checks.h"
 #include "dataset/list_files.h"
@@ -10,6 +11,7 @@
 #include "model/model.h"
 #include "model/run_state.h"
 #include "platform/core/file_system.h"
+#include "platform/core/number_text.h"
 #include "platform/core/services.h"
 
 bool RunJustDone = false;
@@ -17,11 +19,13 @@ std::string SaveDataPath;
 std::string SeriesDataPath;
 
 bool TMainForm::RunModel() {
-    // 1.
+    // Only the run now starting can stop a series at the aquifer bottom.
+    SeriesStoppedAtBottom = false;
+    // The progress memo of the run.
     WaitMemo->show();
     WaitMemo->clear();
     AddProgressLine(" Calculating .....");
-    // 2. Error.lst lies in the current folder, which Save/run made the start-up folder.
+    // The full input check. Error.lst lies in the current folder, which Save/run made the start-up folder.
     if (!CheckInputData()) {
         WaitMemo->hide();
         return false;
@@ -34,7 +38,7 @@ bool TMainForm::RunModel() {
         return false;
     }
     RunJustDone = true;
-    // 3. Input errors: the Output tab lists them, and the files named after
+    // Input errors: the Output tab lists them, and the files named after
     // this input are removed, unless they hold a running series' earlier years.
     if (InputErrors) {
         ShowMessage("One or more errors in the input were detected.");
@@ -56,7 +60,7 @@ bool TMainForm::RunModel() {
         }
         return true;
     }
-    // 4.
+    // No errors: the model run.
     RunState.AquiferBottomReached = false;
     RunCalculation();
     if (WarningForm != nullptr) WarningForm->hide();
@@ -76,28 +80,81 @@ bool TMainForm::RunModel() {
     return true;
 }
 
-// The year's report and the question whether to go on come with the
-// year-by-year dialogue; until then a series advances one year per Save/run
-// and ends, with its list read, after its last year.
-void TMainForm::AfterYearRun() {
+namespace {
+
+// Makes a folder current for the life of the object and goes back afterwards,
+// also when an error leaves the scope.
+class InFolder {
+public:
+    explicit InFolder(const std::string& folder) : previous_(::CurrentFolder()) { EnterFolder(folder); }
+    ~InFolder() { SetCurrentFolder(previous_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    std::string previous_;
+};
+
+}  // namespace
+
+bool TMainForm::AfterYearRun() {
+    // The year just computed and the one a Save/run computes next.
     const std::int32_t year = DataMod.AnnualStep;
     DataMod.AnnualStep = year + 1;
-    if (DataMod.AnnualMode && DataMod.AnnualStep == static_cast<std::int32_t>(DataMod.Ny) + 1) {
-        EndAnnualSeries();
+    const std::int32_t next = year + 1;
+    const std::int32_t years = DataMod.Ny;
+    // The series' result file, named after its first input.
+    const std::string resName = ChangeExtension(DataMod.OutputBaseName, ".res");
+    // The input file written for this year, under the name and extension it
+    // was written with: the series' first input after year 1, otherwise the
+    // file saved in this Save/run.
+    if (year == 1) DataMod.YearInputFile = DataMod.OutputBaseName;
+
+    if (DataMod.AnnualStep < years + 1) {
+        // Years remain: the year's report and the question.
+        ShowMessage("By setting the yearly calculation index Ky equal to 1 you have requested Korvane calculations "
+                    "using the input file  " +
+                    DataMod.YearInputFile + "  for a time series of  " + IntToText(years) +
+                    "  years with the option to introduce annual input changes.  The end of the intermediate "
+                    "annual calculations of year  " +
+                    IntToText(year) + "  is reached. The intermediate results can be seen in output file  " +
+                    resName);
+        if (DataMod.AskYesNo("Do you wish to continue with the next year Nr " + IntToText(next))) {
+            ShowMessage("Go to the input menu to continue. It is not necessary to adjust the initial values of soil "
+                        "salinity and water level, this is done automatically. To keep record if input changes, the "
+                        "input file may be saved in the same folder under a different (sequential) name at each "
+                        "annual run.");
+            // The series waits for the next Save/run with its locks in force.
+            ApplyInputRules();
+            return true;
+        }
+        ShowMessage("The calculations for the time series are discontinued. Yet the intermediate results can be "
+                    "seen in  " +
+                    resName);
+        return EndAnnualSeries();
     }
+    // The last year is reached; so is a year at or beyond an Ny lowered
+    // during the series, which would otherwise never end.
+    ShowMessage("The end of the time series is reached. The results can be seen in  " + resName);
+    return EndAnnualSeries();
 }
 
 bool TMainForm::EndAnnualSeries() {
+    // The series' counters: the model starts its next run afresh.
     RunState.YearsDone = 0;
     DataMod.AnnualEnded = true;
+    // The list the model kept open between the yearly runs; a failed write
+    // ends the command here.
     CloseWarningList();
-    // The list lies in the start-up folder, whichever folder a dialog left current.
-    const std::string here = ::CurrentFolder();
-    EnterFolder(StartFolder);
-    const bool read = DataMod.ReadWarningList(RunWarnings, WarningLineCount);
-    DeleteIfExists(kWarningListName);
-    EnterFolder(here);
-    if (!read) return false;
+    {
+        // The list lies in the start-up folder, whichever folder a dialog left current.
+        InFolder startFolder(StartFolder);
+        // Read before it is deleted: a list that could not be read (the reader
+        // has shown why) stays on disk.
+        if (!DataMod.ReadWarningList(RunWarnings, WarningLineCount)) return false;
+        DeleteIfExists(kWarningListName);
+    }
+    // The input rules unlock the initial-state inputs.
     DataMod.AnnualMode = false;
     ApplyInputRules();
     return true;

@@ -1,7 +1,7 @@
 // Save/run: the input file's name, the page into the data set, the checks,
 // the series state, writing the input file, the run question, the run and
-// the way to the Output tab. The numbered comments follow the order of the
-// steps; "again" marks the two refusals that ask for the name once more.
+// the way to the Output tab, in the order of its steps; "again" marks the two
+// refusals that ask for the name once more.
 #include <QLineEdit>
 
 #include "dataset/datamod.h"
@@ -38,29 +38,29 @@ private:
 
 void TMainForm::InputSave_Execute() {
     for (;;) {
-        // 1.
+        // The file name, or nothing is saved.
         if (!AskInputFileName()) {
             ShowMessage("The input data were not saved");
             return;
         }
-        // 2.
+        // The titles.
         DataMod.Title1 = Title1_Edit->text().toStdString();
         DataMod.Title2 = Title2_Edit->text().toStdString();
-        // 3.
+        // The system's decimal separator, whatever a handler left in force.
         SetDecimalSeparator(SystemDecimalSeparator);
-        // 4.
+        // The page into the data set.
         CollectInputData();
-        // 5. The check shows its own message(s); the input file is not written.
+        // The check before saving shows its own message(s); the input file is not written.
         bool ok = false;
         CheckBeforeSave(ok);
         if (!ok) return;
-        // 6.
+        // The one-dot rule.
         InputFileName = FileNamePart(DataMod.FileName);
         if (DotCount(InputFileName) > 1) {
             ShowMessage("The number of dots (.) in the file name should not be greater than 1. Please adjust.");
             continue;  // again
         }
-        // 7.
+        // The warnings of an earlier run go out of sight.
         if (WarningForm != nullptr) WarningForm->hide();
 
         // Ky switched to "no" while a series is under way: the series is ended
@@ -72,23 +72,23 @@ void TMainForm::InputSave_Execute() {
             NewInput = true;
         }
 
-        // 8.
+        // A new run or series clears the series state.
         if (NewInput) {
             DataMod.AnnualStep = 0;
             DataMod.AnnualEnded = false;
             RunState.YearsDone = 0;
         }
-        // 9.
+        // The input the result is named after: in a series, its first year's.
         if (DataMod.AnnualStep < 2) DataMod.OutputBaseName = DataMod.FileName;
-        // 10.
+        // The input of the year about to be computed, for the year's report.
         if (DataMod.AnnualMode) DataMod.YearInputFile = DataMod.FileName;
-        // 11. The dialog left the chosen file's folder current.
+        // The folders of this save and of the run; the dialog left the chosen file's folder current.
         CurrentFolder = ::CurrentFolder();
         if (DataMod.AnnualStep < 2) DataFolder = CurrentFolder;
-        // 12.
+        // The folders the series folder rule compares.
         SaveDataPath = FileFolder(DataMod.FileName);
         SeriesDataPath = FileFolder(DataMod.OutputBaseName);
-        // 13. The series folder rule; nothing has been written yet.
+        // The series folder rule; nothing has been written yet.
         if (DataMod.OutputBaseName != DataMod.FileName && DataMod.AnnualMode && DataMod.AnnualStep > 1 &&
             !SameFolder(SaveDataPath, SeriesDataPath)) {
             ShowMessage(" During calculations with annual input changes, the data-path cannot be changed. "
@@ -100,19 +100,19 @@ void TMainForm::InputSave_Execute() {
         break;
     }
 
-    // 14.
+    // The dialogs open next in the folder of this save.
     CurrentFolder = ::CurrentFolder();
     SetDialogFolders(CurrentFolder);
-    // 15. Error.lst and Warning.lst are written and read in the start-up folder.
+    // Error.lst and Warning.lst are written and read in the start-up folder.
     EnterFolder(StartFolder);
-    // 16.
+    // The series mode from Ky.
     if (DataMod.Ky == 0) {
         DataMod.AnnualMode = false;
     } else {
         DataMod.AnnualMode = true;
         DataMod.AnnualEnded = false;
     }
-    // 17. Remembered, so that a Save/run that runs nothing starts no series.
+    // The start of a new run or series. Remembered, so that a Save/run that runs nothing starts no series.
     const bool newInputBefore = NewInput;
     if (NewInput) {
         DataMod.AnnualPhase = 1;
@@ -120,23 +120,23 @@ void TMainForm::InputSave_Execute() {
         NewInput = false;
         RunState.SeriesFileName = DataMod.FileName;
     }
-    // 18.
+    // No drains, no drainage flows.
     if (DataMod.Kd == 0) {
         DataMod.QH1 = 0;
         DataMod.QH2 = 0;
     }
-    // 19. The writer has shown its message when it fails: no save message, no run.
+    // Writing the input file. The writer has shown its message when it fails: no save message, no run.
     if (!DataMod.WriteInputFile(DataMod.FileName)) {
         NewInput = newInputBefore;
         return;
     }
-    // 20.
+    // The progress memo.
     ProgressMemoOnError memoGuard(WaitMemo);
     WaitMemo->show();
     WaitMemo->clear();
     AddProgressLine(" Saving the data");
     Pause(kProgressPauseMs);
-    // 21.
+    // The run question.
     if (!DataMod.AskYesNo("The data were saved in: " + DataMod.FileName + ". Do you wish" +
                           " to do the calculations?")) {
         WaitMemo->clear();
@@ -145,28 +145,38 @@ void TMainForm::InputSave_Execute() {
         memoGuard.Disarm();
         return;
     }
-    // 22.
+    // The run.
     if (!RunModel()) return;
-    // 23. The Output tab lists the errors already.
+    // Stopped by input errors: the Output tab lists them already.
     if (InputErrors) {
         memoGuard.Disarm();
         return;
     }
-    // 24.
+    // The end of the progress memo.
     AddProgressLine(" Finalizing ......");
     Pause(kProgressPauseMs);
     WaitMemo->hide();
     memoGuard.Disarm();
-    // 25.
-    if (DataMod.AnnualMode && !RunState.AquiferBottomReached) AfterYearRun();
-    // 26. A run in one go.
+    // The year-by-year dialogue. A yearly run that passed the aquifer bottom
+    // cannot be continued, and the message asks the user to adjust the
+    // initial state and start again: the series ends (its list read, its
+    // locks lifted) before the Output tab shows it.
+    if (DataMod.AnnualMode) {
+        if (RunState.AquiferBottomReached) {
+            SeriesStoppedAtBottom = true;
+            if (!EndAnnualSeries()) return;
+        } else if (!AfterYearRun()) {
+            return;
+        }
+    }
+    // The final message of a run in one go.
     if (!DataMod.AnnualMode && !DataMod.AnnualEnded) {
         ShowMessage("Calculations were done and the output is saved in " +
                     ChangeExtension(DataMod.FileName, ".res") + "   Use the Output tabsheet to see the results.");
     }
-    // 27. Not between the years of a series.
-    if (!DataMod.AnnualMode || DataMod.AnnualEnded ||
-        (RunState.AquiferBottomReached && DataMod.AnnualMode && !DataMod.AnnualEnded)) {
+    // The Output tab after a run in one go and at the end of a series (also
+    // one stopped at the aquifer bottom, ended above), not between the years.
+    if (!DataMod.AnnualMode || DataMod.AnnualEnded) {
         OutputLoaded = true;
         SaveGroupButton->hide();
         ViewGraph_Button->hide();

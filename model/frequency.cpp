@@ -11,8 +11,7 @@ GumbelCoefficients FrequencyCoefficients(double areaHa) {
 }
 
 double SalinityQuantile(double C, Extended p, const GumbelCoefficients& k) {
-    Extended q = (k.a - k.b * std::log(-std::log(p))) * static_cast<Extended>(C);
-    return static_cast<double>(q);
+    return Store((k.a - k.b * std::log(-std::log(p))) * X(C));
 }
 
 std::array<double, 4> SalinityQuantiles(double C, const GumbelCoefficients& k) {

@@ -6,6 +6,7 @@
 #include "dataset/datamod.h"
 #include "model/frequency.h"
 #include "model/result_cells.h"
+#include "model/rotation_slots.h"
 #include "model/run_state.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/core/file_system.h"
@@ -32,9 +33,9 @@ void WriteEmptyLines(int count) {
     for (int i = 0; i < count; ++i) ResFile.WriteLine();
 }
 
-// One value row of the frequency file; `symbol` is the 8-character field.
+// One value row of the frequency file; the three-character symbol stands in an 8-character field.
 void WriteRow(const char* symbol, const Quantiles& q) {
-    FrqFile.WriteLine(std::string("- ") + symbol + "    -" + ValueCell(q[0]) + ValueCell(q[1]) + ValueCell(q[2]) +
+    FrqFile.WriteLine(std::string("-  ") + symbol + "        -" + ValueCell(q[0]) + ValueCell(q[1]) + ValueCell(q[2]) +
                       ValueCell(q[3]));
 }
 
@@ -43,69 +44,36 @@ void WriteRow(const char* symbol, const Quantiles& q) {
 void WriteFrequencyDistribution(double& A, double& B, double& U, double& Ts, int& Year) {
     const TRunState& r = RunState;
     const GumbelCoefficients k = FrequencyCoefficients(DataMod.Area);
-    const Quantiles qA = SalinityQuantiles(r.CrA, k);
-    const Quantiles qB = SalinityQuantiles(r.CrB, k);
-    const Quantiles qU = SalinityQuantiles(r.CrU, k);
-    const Quantiles qStar = SalinityQuantiles(r.CrStar, k);
-    const int Kr = DataMod.Kr;
+    Quantiles q[4];  // by salinity slot: CrA, CrB, CrU, CrStar
+    for (SalinitySlot slot : {SalinitySlot::CrA, SalinitySlot::CrB, SalinitySlot::CrU, SalinitySlot::CrStar})
+        q[static_cast<int>(slot)] = SalinityQuantiles(SlotSalinity(r, slot), k);
+    const RotationSlotLayout& layout = RotationSlots(DataMod.Kr);
+    const double seasonFraction[3] = {A, B, U};  // by permanent part: A, B, U
+
+    // Whether a salinity has its entry here (and its row in the frequency file).
+    auto entryShown = [&](const ShownSalinity& s) {
+        const bool salinity = Present(SlotSalinity(r, s.salinity));
+        switch (s.frequency) {
+            case FrequencyRule::None: return false;
+            case FrequencyRule::Always: return true;
+            case FrequencyRule::SalinityPresent: return salinity;
+            case FrequencyRule::FractionAndSalinityPresent:
+                return IsPermanentPart(s.part) && Present(seasonFraction[static_cast<int>(s.part)]) && salinity;
+            case FrequencyRule::UcAndSalinityPresent: return Present(r.Uc) && salinity;
+        }
+        return false;
+    };
 
     // Entries in the result file. Every key fills eight lines after " #"
     // except key 1, which fills seven; the reader skips them by the next block's marker.
-    switch (Kr) {
-        case 0:
-            WriteEntry("CrA", qA, Present(A) && Present(r.CrA));
-            WriteEntry("CrB", qB, Present(B) && Present(r.CrB));
-            WriteEntry("CrU", qU, Present(U) && Present(r.CrU));
-            WriteEmptyLines(2);
-            break;
-        case 1:
-            WriteEntry("C1*", qA, Present(r.CrA));
-            WriteEntry("CrU", qU, Present(r.CrU));
-            WriteEmptyLines(3);
-            break;
-        case 2:
-            WriteEntry("CrA", qA, Present(r.CrA));
-            WriteEntry("C2*", qB, Present(r.CrB));
-            WriteEmptyLines(4);
-            break;
-        case 3:
-            WriteEntry("C3*", qA, Present(r.CrA));
-            WriteEntry("CrB", qB, Present(r.CrB));
-            WriteEmptyLines(4);
-            break;
-        case 4:
-            WriteEntry("Cr4", qA, true);
-            WriteEmptyLines(6);
-            break;
-        case 5:
-            WriteEntry("CrA", qA, Present(r.CrA));
-            WriteEntry("CrB", qB, Present(r.CrB));
-            WriteEntry("C0*", qStar, Present(r.CrStar));
-            WriteEmptyLines(2);
-            break;
-        case 6:
-            WriteEntry("CrA", qA, Present(r.CrA));
-            WriteEntry("CrU", qU, Present(r.CrU));
-            WriteEntry("C0*", qStar, Present(r.CrStar));
-            WriteEmptyLines(2);
-            break;
-        case 7:
-            WriteEntry("CrB", qB, Present(r.CrB));
-            WriteEntry("CrU", qU, Present(r.CrU));
-            WriteEntry("C0*", qStar, Present(r.CrStar));
-            WriteEmptyLines(2);
-            break;
-        case 10:
-            WriteEntry("CrA", qA, Present(A) && Present(r.CrA));
-            WriteEntry("CrB", qB, Present(B) && Present(r.CrB));
-            WriteEntry("CrU", qU, Present(U) && Present(r.CrU));
-            WriteEntry("C0*", qStar, Present(r.Uc) && Present(r.CrStar));
-            break;
-        default:
-            // The classification gives no other key; keep the block's shape all the same.
-            WriteEmptyLines(8);
-            break;
+    int linesLeft = layout.frequencyLines;
+    for (int i = 0; i < layout.count; ++i) {
+        const ShownSalinity& s = layout.shown[i];
+        if (s.frequency == FrequencyRule::None) continue;
+        WriteEntry(s.title, q[static_cast<int>(s.salinity)], entryShown(s));
+        linesLeft -= 2;
     }
+    WriteEmptyLines(linesLeft);
 
     // The frequency file.
     const char sep = DecimalSeparator();
@@ -132,24 +100,11 @@ void WriteFrequencyDistribution(double& A, double& B, double& U, double& Ts, int
     FrqFile.WriteLine(std::string("- - - ") + "           Cumulative" + " \"frequency of\"" + " \"soil salinity\"");
     FrqFile.WriteLine(std::string("-") + " Salinity   " + " -  " + "  20%   " + "    40%   " + "    60%   " +
                       "    80%    ");
-    switch (Kr) {
-        case 1:
-            if (Present(r.CrA)) WriteRow(" C1*    ", qA);
-            if (Present(r.CrU)) WriteRow(" CrU    ", qU);
-            break;
-        case 2:
-            if (Present(r.CrA)) WriteRow(" CrA    ", qA);
-            if (Present(r.CrB)) WriteRow(" C2*    ", qB);
-            break;
-        case 3:
-            if (Present(r.CrA)) WriteRow(" C3*    ", qA);
-            if (Present(r.CrB)) WriteRow(" CrB    ", qB);
-            break;
-        case 4:
-            WriteRow(" Cr4    ", qA);
-            break;
-        default:
-            break;  // keys 0, 5, 6, 7 and 10 have no rows here
+    if (layout.frequencyRows) {
+        for (int i = 0; i < layout.count; ++i) {
+            const ShownSalinity& s = layout.shown[i];
+            if (entryShown(s)) WriteRow(s.title, q[static_cast<int>(s.salinity)]);
+        }
     }
     if (r.Season == DataMod.Ns) FrqFile.WriteLine(" #");
     FrqFile.WriteLine();

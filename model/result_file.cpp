@@ -6,6 +6,7 @@
 #include "model/carry_over.h"
 #include "model/frequency_file.h"
 #include "model/result_cells.h"
+#include "model/rotation_slots.h"
 #include "model/run_state.h"
 #include "model/warning_list.h"
 #include "platform/core/errors.h"
@@ -22,64 +23,34 @@ void NetFlows(double fraction, double& Lr, double& Rr) {
         Lr = 0;
         Rr = 0;
     } else if (Rr >= Lr) {
-        Rr = static_cast<double>(static_cast<Extended>(Rr) - Lr);
+        Rr = Store(X(Rr) - Lr);
         Lr = 0;
     } else {
-        Lr = static_cast<double>(static_cast<Extended>(Lr) - Rr);
+        Lr = Store(X(Lr) - Rr);
         Rr = 0;
     }
 }
 
-// The eight cells of lines 14 and 15: CrA, CrB, CrU, Cr4, then C0*, C1*, C2*, C3*.
+// The eight cells of the two salinity lines, filled as the rotation key places its salinities.
 struct RootZoneCells {
-    std::string cell[8] = {kNotApplicableCell, kNotApplicableCell, kNotApplicableCell, kNotApplicableCell,
-                           kNotApplicableCell, kNotApplicableCell, kNotApplicableCell, kNotApplicableCell};
+    std::string cell[kSalinityCells] = {kNotApplicableCell, kNotApplicableCell, kNotApplicableCell,
+                                        kNotApplicableCell, kNotApplicableCell, kNotApplicableCell,
+                                        kNotApplicableCell, kNotApplicableCell};
 };
 
 RootZoneCells RootZoneSlots(int Kr) {
     const TRunState& r = RunState;
-    const Extended Ac = r.Ac, Bc = r.Bc, Uc = r.Uc;
+    const RotationSlotLayout& layout = RotationSlots(Kr);
+    Extended parts = 0;  // the permanent fractions of the key's parts, summed in the order A, B, U
+    for (int i = 0; i < layout.count; ++i)
+        if (IsPermanentPart(layout.shown[i].part)) parts += X(PermanentFraction(r, layout.shown[i].part));
     RootZoneCells c;
-    switch (Kr) {
-        case 0:
-        case 10:
-            if (Present(r.Ac)) c.cell[0] = ValueCell(r.CrA);
-            if (Present(r.Bc)) c.cell[1] = ValueCell(r.CrB);
-            if (Present(r.Uc)) c.cell[2] = ValueCell(r.CrU);
-            if (!Whole(Ac + Bc + Uc)) c.cell[4] = ValueCell(r.CrStar);
-            break;
-        case 1:
-            c.cell[2] = ValueCell(r.CrU);
-            if (!Whole(Uc)) c.cell[5] = ValueCell(r.CrA);
-            break;
-        case 2:
-            c.cell[0] = ValueCell(r.CrA);
-            if (!Whole(Ac)) c.cell[6] = ValueCell(r.CrB);
-            break;
-        case 3:
-            c.cell[1] = ValueCell(r.CrB);
-            if (!Whole(Bc)) c.cell[7] = ValueCell(r.CrA);
-            break;
-        case 4:
-            c.cell[3] = ValueCell(r.CrA);
-            break;
-        case 5:
-            c.cell[0] = ValueCell(r.CrA);
-            c.cell[1] = ValueCell(r.CrB);
-            if (!Whole(Ac + Bc)) c.cell[5] = ValueCell(r.CrStar);
-            break;
-        case 6:
-            c.cell[0] = ValueCell(r.CrA);
-            c.cell[2] = ValueCell(r.CrU);
-            if (!Whole(Ac + Uc)) c.cell[5] = ValueCell(r.CrStar);
-            break;
-        case 7:
-            c.cell[1] = ValueCell(r.CrB);
-            c.cell[2] = ValueCell(r.CrU);
-            if (!Whole(Bc + Uc)) c.cell[5] = ValueCell(r.CrStar);
-            break;
-        default:
-            break;  // the classification gives no other key: every slot not applicable
+    for (int i = 0; i < layout.count; ++i) {
+        const ShownSalinity& s = layout.shown[i];
+        bool shown = true;
+        if (s.block == BlockRule::PartPresent) shown = Present(PermanentFraction(r, s.part));
+        if (s.block == BlockRule::UnlessPartsWhole) shown = !Whole(parts);
+        if (shown) c.cell[static_cast<int>(s.cell)] = ValueCell(SlotSalinity(r, s.salinity));
     }
     return c;
 }
@@ -141,7 +112,7 @@ void WriteSeasonResults(double& A, double& B, double& Io, double& Ts, double& Gu
     const bool yearEnd = d.Ky == 1 && r.Season == Ns && !yearZero;
 
     // 1. Heading lines. The year-0 blocks show the initial state, hence no duration.
-    int year = (r.StepNo + Ns - 1) / Ns + r.YearsDone;
+    int year = BlockYear();
     const std::string inputName = ChangeExtension(d.FileName, ".INP");
     WriteLine("");
     WriteLine("  YEAR: " + IntField(year, 4) + "   Name of input (data) file used:" + inputName);
@@ -158,12 +129,10 @@ void WriteSeasonResults(double& A, double& B, double& Io, double& Ts, double& Gu
 
     // 3. No season has computed the total irrigation of the initial state yet.
     if (yearZero) {
-        Extended total = static_cast<Extended>(IaA) * A + Lc + static_cast<Extended>(IaB) * B + GuIrr +
-                         static_cast<Extended>(Fw) * GwIrr;
-        r.It = static_cast<double>(total);
+        r.It = Store(X(IaA) * A + Lc + X(IaB) * B + GuIrr + X(Fw) * GwIrr);
     }
     // 4. Without field irrigation there is no supply to report.
-    if (static_cast<Extended>(IaA) + IaB < kNegligible) {
+    if (X(IaA) + IaB < kNegligible) {
         r.It = 0;
         r.Is = 0;
     }
@@ -184,10 +153,8 @@ void WriteSeasonResults(double& A, double& B, double& Io, double& Ts, double& Gu
     NetFlows(A, r.LrA, r.RrA);
     NetFlows(B, r.LrB, r.RrB);
     NetFlows(U, r.LrU, r.RrU);
-    r.LrT = static_cast<double>(static_cast<Extended>(A) * r.LrA + static_cast<Extended>(B) * r.LrB +
-                                static_cast<Extended>(U) * r.LrU);
-    r.RrT = static_cast<double>(static_cast<Extended>(A) * r.RrA + static_cast<Extended>(B) * r.RrB +
-                                static_cast<Extended>(U) * r.RrU);
+    r.LrT = Store(X(A) * r.LrA + X(B) * r.LrB + X(U) * r.LrU);
+    r.RrT = Store(X(A) * r.RrA + X(B) * r.RrB + X(U) * r.RrU);
 
     // 7. Flows, water table, areas and the rotation key.
     WriteLine("  LrA = " + CellIf(hasA, r.LrA) + "    LrB = " + CellIf(hasB, r.LrB) +

@@ -26,12 +26,6 @@ constexpr Extended kShallowWaterTable = 0.35L;
 // The salinity of unirrigated land above which its evapotranspiration falls, dS/m.
 constexpr Extended kEpUSalinityLimit = 16.0L;
 
-int BlockYear() {
-    const TRunState& r = RunState;
-    const int Ns = DataMod.Ns;
-    return (Ns + r.StepNo - 1) / Ns + r.YearsDone;
-}
-
 void CloseQuietly(TextWriter& file) {
     try {
         file.Close();

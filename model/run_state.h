@@ -134,6 +134,11 @@ struct TRunState {
 // The one run state of the program.
 extern TRunState RunState;
 
+// The year of the current season step, as its block and its warnings print it:
+// 0 for the year-0 blocks, then counted on from the years a series has done.
+// Reads StepNo and YearsDone of the run state and the data set's Ns (at least 1).
+int BlockYear();
+
 // The model's open text files. A series keeps WarnFile open between its yearly runs.
 extern TextWriter WarnFile;  // Warning.lst
 extern TextWriter ResFile;   // result file (.res)

@@ -70,12 +70,6 @@ void NetOut(double& Lr, double& Rr) {
     }
 }
 
-int CurrentYear() {
-    const TRunState& r = RunState;
-    const int Ns = DataMod.Ns;
-    return (Ns + r.StepNo - 1) / Ns + r.YearsDone;
-}
-
 }  // namespace
 
 void CalcLandUseEvap(double& Rr, double& Ep, double& Ea, double& Fc, double& Fs, double& outflow, double& rain,
@@ -168,7 +162,7 @@ void CalcWaterBalance(double& A, double& B, double& /*Io*/, double& GuIrr, doubl
             GuIrr = r.Gd;
             r.GuIn[r.Season] = r.Gd;
             if (!r.DrainReuseWarned[r.Season]) {
-                WriteDrainReuseWarning(CurrentYear(), r.Season);
+                WriteDrainReuseWarning(BlockYear(), r.Season);
                 r.DrainReuseWarned[r.Season] = true;
             }
         }
@@ -190,7 +184,7 @@ void CalcWaterBalance(double& A, double& B, double& /*Io*/, double& GuIrr, doubl
         // Without this limit an absurd recharge would keep the program busy for ever.
         if (steps >= kMaxWaterTableSteps) {
             throw KorvaneError("The water table found no balance within " + IntToText(kMaxWaterTableSteps) +
-                               " steps of 1 mm in year " + IntToText(CurrentYear()) + ", season " +
+                               " steps of 1 mm in year " + IntToText(BlockYear()) + ", season " +
                                IntToText(r.Season) + ". Please revise the input data.");
         }
         ++steps;

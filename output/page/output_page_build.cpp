@@ -88,4 +88,6 @@ void TMainForm::BuildOutputPage() {
     Panel1->setObjectName("Panel1");
     Panel1->setGeometry(8, kMemoTop, 360, 300);
     Panel1->hide();
+    BuildGroupPanel();
+    connect(Group_Button, &QPushButton::clicked, this, Guarded([this] { Group_ButtonClick(); }));
 }

@@ -9,33 +9,34 @@
 #include "platform/core/services.h"
 
 void TMainForm::OutputOpen_Execute() {
-    // 1.
+    // The view goes until a file is read.
     Output_Memo->hide();
     Panel1->hide();
     SaveGroupButton->hide();
     ViewGraph_Button->hide();
-    // 2. The other controls stay as they are until the page is shown anew.
+    // The dialog; when cancelled the other controls stay as they are until the page is shown anew.
     if (!OutputOpen_Dialog.Execute()) {
         ShowMessage("No output file was selected");
         OutputLoaded = false;
         return;
     }
-    // 3.
+    // The chosen file must exist.
     DataMod.FileName = OutputOpen_Dialog.FileName;
     if (!FileExists(DataMod.FileName)) {
         ShowMessage("File does not exist, please select another one,");
         return;
     }
-    // 4. The reader has shown its message.
+    // Reading it; the reader has shown its message.
     if (!DataMod.ReadTextFile(DataMod.FileName)) return;
-    // 5. ("Output group" without the s, unlike the page's own text.)
+    // The status text ("Output group" without the s, unlike the page's own text.)
     ShowStatus("Click \"Output group\" or \"Group file\" to see graphs. Alternatively click \"Output file\" to "
                "open an output file to make graphs.");
-    // 6.
+    // The file's text.
     SetMemoLines(Output_Memo, DataMod.Lines, DataMod.LineCount);
     Output_Memo->show();
     OutputLoaded = true;
-    // 7.
+    ResultInHand = DataMod.FileName;
+    // The buttons of a loaded file.
     GroupOpenButton->show();
     CloseOutput_Button->show();
     OutputSymbols_Button->show();
@@ -45,18 +46,24 @@ void TMainForm::OutputOpen_Execute() {
     SaltImage1->hide();
     GroupReady = false;
     if (WarningForm != nullptr) WarningForm->hide();
-    // 8. The dialog made the chosen file's folder current.
+    // The dialogs' next folder; the dialog made the chosen file's folder current.
     CurrentFolder = ::CurrentFolder();
     SetDialogFolders(CurrentFolder);
-    // 9. When the page was not current its show handler runs and sets its own status text.
+    // The page itself: when the page was not current its show handler runs and sets its own status text.
     PageControl1->setCurrentWidget(Output_TabSheet);
 }
 
 void TMainForm::CloseOutput_ButtonClick() {
-    // What is left of a series' state ends here; the output view itself stays
-    // as it is, so the page shows the same output when it is shown again.
-    DataMod.AnnualStep = 0;
-    DataMod.AnnualEnded = false;
+    // What is left of an ended series' state goes here. A series under way
+    // keeps its year and its flags, so the next Save/run computes the next
+    // year rather than a "year 0" on the live list and year count. The
+    // output view itself stays as it is, so the page shows the same output
+    // when it is shown again.
+    const bool seriesUnderWay = DataMod.AnnualMode && !DataMod.AnnualEnded;
+    if (!seriesUnderWay) {
+        DataMod.AnnualStep = 0;
+        DataMod.AnnualEnded = false;
+    }
     PageControl1->setCurrentWidget(Input_TabSheet);
 }
 

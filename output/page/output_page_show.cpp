@@ -6,7 +6,6 @@
 #include "mainwindow/run_files.h"
 #include "mainwindow/run_flags.h"
 #include "mainwindow/warning_form.h"
-#include "model/run_state.h"
 #include "output/page/output_page_memo.h"
 #include "platform/core/file_system.h"
 #include "platform/core/services.h"
@@ -33,15 +32,15 @@ void ShowWarningWindow(const LineSet& lines, std::int32_t count) {
 }  // namespace
 
 void TMainForm::Output_TabSheetShow() {
-    // 1. Save/run belongs to the Input page, whose show handler enables it again.
+    // Save/run belongs to the Input page, whose show handler enables it again.
     InputSave->setEnabled(false);
-    // 2.
+    // The page's guiding sentence.
     ShowStatus("Click \"Output groups\" or \"Group file\" to see graphs. Alternatively click \"Output file\" to "
                "open an output file to make graphs.");
-    // 3.
+    // No group is ready for a graph until one is extracted again.
     GroupReady = false;
     Group_Button->show();
-    // 4.
+    // Nothing loaded: no output buttons, and the picture unless errors are listed.
     if (!OutputLoaded) {
         Group_Button->hide();
         SaveGroupButton->hide();
@@ -53,12 +52,17 @@ void TMainForm::Output_TabSheetShow() {
             SaltImage1->show();
         }
     }
-    // 5.
+    // Only a finished run is consumed here.
     if (!RunJustDone) return;
-    // 6.
-    NewInput = true;
+    // The next Save/run starts a new run or series, except while a series
+    // that has computed a year goes on: a look at its intermediate results,
+    // or an input error in a later year, must not make the next Save/run
+    // start again from year 1 and rewrite the series' files. A series whose
+    // first year failed the check still starts again.
+    const bool seriesGoesOn = DataMod.AnnualMode && !DataMod.AnnualEnded && DataMod.AnnualStep >= 2;
+    if (!seriesGoesOn) NewInput = true;
     DataMod.FileName = ChangeExtension(DataMod.OutputBaseName, ".res");
-    // 7. The run was stopped by the full input check.
+    // The run was stopped by the full input check.
     if (InputErrors) {
         if (!(DataMod.AnnualMode && DataMod.AnnualStep >= 2)) DeleteIfExists(DataMod.FileName);
         Output_Memo->hide();
@@ -72,26 +76,27 @@ void TMainForm::Output_TabSheetShow() {
         RunJustDone = false;
         return;
     }
-    // 8. Warnings are shown once: the flag goes as soon as the window is filled.
+    // The run's warnings, shown once: the flag goes as soon as the window is filled.
     if (RunWarnings) {
         ShowMessage("One or more runtime comments are given.");
         ShowWarningWindow(DataMod.WarningLines, WarningLineCount);
         RunWarnings = false;
     }
-    // 9.
-    if (RunState.AquiferBottomReached && DataMod.AnnualMode && !DataMod.AnnualEnded) {
+    // A yearly run stopped at the aquifer bottom (its series has ended by now).
+    if (SeriesStoppedAtBottom) {
         ShowMessage("The watertable reached the bottom of the aquifer. The output can be partially seen, but the "
                     "annual calculations cannot be continued. Please adjust the input and start the annual "
                     "procedure again.");
     }
-    // 10. The run's folder: the result file is read there.
+    // The run's folder: the result file is read there.
     Output_Memo->hide();
     EnterFolder(DataFolder);
-    // 11. On failure the run stays pending, so the next showing tries again.
+    // The result file. On failure the run stays pending, so the next showing tries again.
     if (!DataMod.ReadTextFile(DataMod.FileName)) return;
-    // 12.
+    // The result text and the buttons of a shown run.
     SetMemoLines(Output_Memo, DataMod.Lines, DataMod.LineCount);
     Output_Memo->show();
+    ResultInHand = DataMod.FileName;  // the result file Go reads
     GroupOpenButton->show();
     CloseOutput_Button->show();
     OutputSymbols_Button->show();
@@ -99,6 +104,6 @@ void TMainForm::Output_TabSheetShow() {
     SaltImage1->hide();
     ViewGraph_Button->hide();
     SaveGroupButton->hide();
-    // 13.
+    // The run is consumed.
     RunJustDone = false;
 }

@@ -175,6 +175,57 @@ std::string FloatToText(double value, char sep) {
     return out;
 }
 
+namespace {
+
+// Fixed notation of the rounded digits: value = 0.d1d2... * 10^(exponent + 1).
+std::string FixedText(bool negative, const std::string& digits, int exponent, char sep) {
+    std::string out = negative ? "-" : "";
+    if (exponent < 0) {
+        out += "0";
+        out.push_back(sep);
+        out += std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else if (static_cast<int>(digits.size()) <= exponent + 1) {
+        out += digits + std::string(static_cast<std::size_t>(exponent + 1) - digits.size(), '0');
+    } else {
+        out += digits.substr(0, static_cast<std::size_t>(exponent + 1));
+        out.push_back(sep);
+        out += digits.substr(static_cast<std::size_t>(exponent + 1));
+    }
+    return out;
+}
+
+// The general text's exponent form of the rounded digits ("-1.23E-5").
+std::string ExponentText(bool negative, const std::string& digits, int exponent, char sep) {
+    std::string out = negative ? "-" : "";
+    out.push_back(digits[0]);
+    if (digits.size() > 1) {
+        out.push_back(sep);
+        out += digits.substr(1);
+    }
+    out.push_back('E');
+    out += std::to_string(exponent);
+    return out;
+}
+
+}  // namespace
+
+std::string FloatToTextWithin(double value, int width, char sep) {
+    std::string general = FloatToText(value, sep);
+    if (static_cast<int>(general.size()) <= width) return general;
+    const bool negative = value < 0;
+    std::string last;
+    for (int count = 15; count >= 1; --count) {
+        Significand sig = RoundSignificant(value, count);
+        std::string digits = sig.digits;
+        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+        std::string fixed = FixedText(negative, digits, sig.exponent, sep);
+        if (static_cast<int>(fixed.size()) <= width) return fixed;
+        last = ExponentText(negative, digits, sig.exponent, sep);
+        if (static_cast<int>(last.size()) <= width) return last;
+    }
+    return last;
+}
+
 std::string IntToText(std::int64_t value) { return std::to_string(value); }
 
 bool TryTextToFloat(std::string_view text, char sep, double& out) {

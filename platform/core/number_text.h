@@ -26,6 +26,15 @@ std::string FormatE10_3(double value, char sep);
 // exponent without padding or plus sign ("1E-6", "-2.5E20"). 0 gives "0".
 std::string FloatToText(double value, char sep);
 
+// The general number text when it has at most `width` characters. A longer
+// one is replaced by the text of the same value that keeps the most
+// significant digits (at most 15, ties of the binary value away from zero)
+// within `width` characters, in fixed notation or in the general text's
+// exponent form ("1.5E-7"), the fixed one when both keep as many digits:
+// "-0.0000123" within 9 gives "-1.23E-5", 1230000000 gives "1.23E9". A value
+// that cannot be written within `width` at all gives its one-digit exponent form.
+std::string FloatToTextWithin(double value, int width, char sep);
+
 // Integer as text, no padding.
 std::string IntToText(std::int64_t value);
 

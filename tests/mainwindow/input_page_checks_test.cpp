@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "mainwindow/input_page_fields.h"
 #include "platform/core/errors.h"
 #include "platform/qt/handler_guard.h"
 #include "tests/mainwindow/input_page_fixture.h"
@@ -186,7 +187,10 @@ TEST_F(InputPageTest, SeasonDurationCheck) {
         UseSeparator(system);
         for (const DurationCase& c : kDurationCases) {
             SCOPED_TRACE(std::string("Ns ") + char('0' + c.Ns) + ", typed '" + c.typed + "'");
-            DataMod.Ns = static_cast<std::uint8_t>(c.Ns);
+            // The check follows the page's season count, also when the data
+            // set's Ns holds the time frame of an output group (here 4 or 1).
+            SelectKey(form->Combo2, c.Ns - 1);
+            DataMod.Ns = static_cast<std::uint8_t>(c.Ns == 4 ? 1 : 4);
             services.messages.clear();
             Type(Ts(1), c.typed);
             form->EditSeasonDurationExit(Ts(1));

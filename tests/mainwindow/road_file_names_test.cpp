@@ -61,7 +61,7 @@ TEST_F(RoadTest, ANameDifferingOnlyInCaseIsOverwrittenAfterTheQuestion) {
 
 TEST_F(RoadTest, TheSeriesFolderRuleComparesCanonicalFolders) {
     OpenInput(Example("year_by_year.inp"));
-    services.Answer({true});
+    services.Answer({true, true});  // run, and go on with year 2
     SaveRun(Data("year1"));
     ASSERT_TRUE(DataMod.AnnualMode);
     ASSERT_EQ(DataMod.AnnualStep, 2);

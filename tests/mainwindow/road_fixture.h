@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -43,6 +45,21 @@ protected:
         std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
         return to;
     }
+    // A copy of an example input file in the data folder under `name`, with
+    // each (text, replacement) pair applied once; a text not found fails the test.
+    std::string Variant(const std::string& example, const std::string& name,
+                        const std::vector<std::pair<std::string, std::string>>& edits) {
+        std::ifstream in(std::string(KORVANE_SOURCE_DIR) + "/examples/" + example, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (const auto& [from, to] : edits) {
+            const auto at = text.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos) text.replace(at, from.size(), to);
+        }
+        const std::string path = Data(name);
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
     std::string Data(const std::string& name) const { return data + "/" + name; }
     std::string Start(const std::string& name) const { return start.Path() + "/" + name; }
 
@@ -59,10 +76,28 @@ protected:
     }
 
     static std::vector<std::string> FileLines(const std::string& path) { return ReadTextLines(path); }
+    static std::string Bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+    // The year of every season block of a result file, in the file's order.
+    static std::vector<int> BlockYears(const std::string& path) {
+        std::vector<int> years;
+        for (const auto& line : ReadTextLines(path))
+            if (line.rfind("  YEAR: ", 0) == 0) years.push_back(std::stoi(line.substr(8, 4)));
+        return years;
+    }
+    static int LinesStartingWith(const std::vector<std::string>& lines, const std::string& start) {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                              [&](const std::string& l) { return l.rfind(start, 0) == 0; }));
+    }
     static std::vector<std::string> Memo(const QPlainTextEdit* memo) { return MemoLines(memo); }
     static bool Shown(const QWidget* w) { return !w->isHidden(); }
     static bool Exists(const std::string& path) { return std::filesystem::is_regular_file(path); }
-    static std::string Last(const std::vector<std::string>& v) { return v.empty() ? std::string() : v.back(); }
+    template <class T>
+    static T Last(const std::vector<T>& v) {
+        return v.empty() ? T() : v.back();
+    }
     static bool Contains(const std::vector<std::string>& v, const std::string& s) {
         for (const auto& x : v)
             if (x == s) return true;

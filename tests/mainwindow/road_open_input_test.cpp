@@ -46,7 +46,7 @@ TEST_F(RoadTest, AnUnreadableFileLeavesThePageAsItWas) {
 
 TEST_F(RoadTest, OpenDuringASeriesEndsIt) {
     OpenInput(Example("year_by_year.inp"));
-    services.Answer({true});
+    services.Answer({true, true});  // run, and go on with year 2
     SaveRun(Data("series"));
     ASSERT_TRUE(DataMod.AnnualMode);
     OpenInput(Example("annual_no_drains.inp"));

@@ -183,7 +183,7 @@ TEST_F(RoadTest, InputFileThatCannotBeWrittenEndsAfterTheWritersMessage) {
 TEST_F(RoadTest, KySwitchedToNoDuringASeriesEndsTheSeriesFirst) {
     OpenInput(Example("year_by_year.inp"));
     ASSERT_EQ(DataMod.Ky, 1);
-    services.Answer({true});
+    services.Answer({true, true});  // run, and go on with year 2
     SaveRun(Data("series"));
     ASSERT_TRUE(DataMod.AnnualMode);
     ASSERT_EQ(DataMod.AnnualStep, 2);

@@ -9,7 +9,12 @@ TEST_F(RoadTest, ASeriesRunsYearByYearAndShowsItsResultAtTheEnd) {
     OpenInput(Example("year_by_year.inp"));
     ASSERT_EQ(DataMod.Ny, 3);
     for (int year = 1; year <= 3; ++year) {
-        services.Answer({true});
+        // Run, and go on after the first two years; the end comes unasked.
+        if (year < 3) {
+            services.Answer({true, true});
+        } else {
+            services.Answer({true});
+        }
         SaveRun(Data("year" + std::to_string(year)));
         if (year < 3) {
             EXPECT_TRUE(DataMod.AnnualMode) << year;
@@ -35,11 +40,11 @@ TEST_F(RoadTest, ASeriesRunsYearByYearAndShowsItsResultAtTheEnd) {
 
 TEST_F(RoadTest, InputErrorsPastTheFirstYearDeleteNothing) {
     OpenInput(Example("year_by_year.inp"));
-    services.Answer({true});
+    services.Answer({true, true});  // run, and go on with year 2
     SaveRun(Data("series"));
     ASSERT_EQ(DataMod.AnnualStep, 2);
     const std::vector<std::string> year1 = FileLines(Data("series.res"));
-    MainForm->Edit16_1->setText("0.05");
+    MainForm->Edit19_5->setText("0.50");  // Dc below Dr; line 16 is locked in a series
     services.Answer({true});
     SaveRun(Data("series year 2"));
     EXPECT_EQ(Last(services.messages), "One or more errors in the input were detected.");

@@ -1,0 +1,69 @@
+#include "output/core/group_commands.h"
+
+#include "output/core/group_files.h"
+#include "output/core/group_table.h"
+#include "platform/core/file_system.h"
+
+namespace {
+
+std::vector<std::string> BufferLines(const TDataMod& dm) {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(dm.LineCount));
+    for (std::int32_t i = 0; i < dm.LineCount; ++i) lines.push_back(dm.Lines[i]);
+    return lines;
+}
+
+}  // namespace
+
+bool ExtractCategoryGroup(TDataMod& dm, int category, const std::string& resultFile) {
+    const GroupCategory& c = GroupCategoryOf(category);
+    dm.FileName = resultFile;
+    if (!dm.ReadOutputGroup(c.sectionKey)) return false;
+    dm.GroupKey = std::string(c.key);
+    if (c.negateColumn5) {
+        for (double& v : dm.Series[5].Items()) v = -v;
+    }
+    return true;
+}
+
+void FinishCategoryGroup(TDataMod& dm, int category) {
+    // The graph draws percentages; the table and its file keep the fractions.
+    const double factor = GroupCategoryOf(category).afterTable;
+    if (factor == 1) return;
+    for (int i = 1; i <= dm.SeriesCount; ++i)
+        for (double& v : dm.Series[i].Items()) v *= factor;
+}
+
+bool ReadFrequencyText(TDataMod& dm, const std::string& resultFile) {
+    dm.FileName = ChangeExtension(resultFile, ".frq");
+    const bool read = dm.ReadTextFile(dm.FileName);
+    dm.FileName = ChangeExtension(dm.FileName, ".res");
+    return read;
+}
+
+GroupGoOutcome RunGroupCategory(TDataMod& dm, int category, const std::string& resultFile,
+                                std::vector<std::string>& memo) {
+    if (category == kFrequencyCategory) {
+        if (!ReadFrequencyText(dm, resultFile)) return GroupGoOutcome::Failed;
+        memo = BufferLines(dm);
+        return GroupGoOutcome::FrequencyText;
+    }
+    if (!ExtractCategoryGroup(dm, category, resultFile)) return GroupGoOutcome::Failed;
+    memo = BuildGroupTable(dm, GroupCategoryOf(category).key);
+    FinishCategoryGroup(dm, category);
+    return GroupGoOutcome::Table;
+}
+
+bool WriteGroupData(TDataMod& dm, bool frequency, const std::string& fileName) {
+    return frequency ? dm.WriteLines(fileName) : dm.WriteGroupFile(fileName);
+}
+
+GroupOpenOutcome OpenGroupFile(TDataMod& dm, const std::string& fileName, std::vector<std::string>& memo) {
+    dm.FileName = fileName;
+    if (!dm.ReadTextFile(dm.FileName)) return GroupOpenOutcome::CannotRead;
+    memo = BufferLines(dm);
+    if (!dm.ReadGroupFile()) return GroupOpenOutcome::BadContent;
+    if (dm.NotGroupFile) return GroupOpenOutcome::NotGroupFile;
+    MarkGroupFileColumns(dm);
+    return GroupOpenOutcome::Opened;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The work of the Output page's group commands without the window: Go for
+// one category, the file Save group writes, and the reading of Group file.
+// The page's handlers and the korvane-group tool both run these, so the
+// window and the tool give the same lines and files.
+#include <string>
+#include <vector>
+
+#include "dataset/datamod.h"
+
+enum class GroupGoOutcome {
+    Table,          // categories 1 to 12: the group in hand and its table in Lines
+    FrequencyText,  // category 13: the frequency file's lines in Lines
+    Failed,         // a message was shown; the group in hand and Lines are unchanged
+};
+
+// The steps of Go for a category 1 to 12, for a caller that shows the table
+// itself: the extraction from `resultFile` (FileName := that file; the group
+// key set and Dw negated once the whole file was read; false after a message,
+// the group in hand unchanged), then, after the table, the x 100 of the
+// efficiency and area categories.
+bool ExtractCategoryGroup(TDataMod& dm, int category, const std::string& resultFile);
+void FinishCategoryGroup(TDataMod& dm, int category);
+// Category 13: the frequency file beside `resultFile` read into Lines; false
+// after the reader's message. FileName names the result file afterwards.
+bool ReadFrequencyText(TDataMod& dm, const std::string& resultFile);
+
+// Go for category 1 to 13 on the result file `resultFile`: FileName := that
+// file, then the group is extracted (Dw negated), its table built, and for
+// the efficiency and area categories every value read multiplied by 100; or,
+// for category 13, the frequency file beside it is read (FileName names the
+// result file again afterwards). `memo` receives the lines to show.
+GroupGoOutcome RunGroupCategory(TDataMod& dm, int category, const std::string& resultFile,
+                                std::vector<std::string>& memo);
+
+// Writes what Save group writes to `fileName`: the frequency text in hand
+// when `frequency`, else the group in hand as a group file. False after the
+// writer's message when the file cannot be written.
+bool WriteGroupData(TDataMod& dm, bool frequency, const std::string& fileName);
+
+enum class GroupOpenOutcome {
+    CannotRead,    // the file could not be read (message shown); nothing changed
+    NotGroupFile,  // `memo` holds the file's text; the group in hand is unchanged
+    BadContent,    // `memo` holds the file's text; a message was shown; the group in hand is unchanged
+    Opened,        // `memo` holds the file's text; the group in hand, its columns marked, is the file's
+};
+
+// Group file on `fileName`: FileName := that file, its text read into Lines
+// and `memo`, then the group read and its columns marked for the graph.
+GroupOpenOutcome OpenGroupFile(TDataMod& dm, const std::string& fileName, std::vector<std::string>& memo);

@@ -1,0 +1,233 @@
+// The group-file writer and reader: TDataMod::WriteGroupFile, WriteLines and
+// ReadGroupFile, with the text and the parsing as functions of their own.
+#include "output/core/group_files.h"
+
+#include <algorithm>
+
+#include "output/core/group_in_hand.h"
+#include "output/core/group_table.h"
+#include "platform/core/any_separator.h"
+#include "platform/core/errors.h"
+#include "platform/core/number_text.h"
+#include "platform/core/services.h"
+#include "platform/core/text_file.h"
+
+namespace {
+
+constexpr const char* kSourceStart = "\"Data f";
+constexpr const char* kEndOfRows = "#";
+constexpr const char* kDurationsTitle = "Season durations";
+constexpr std::size_t kLabelWidth = 14;
+constexpr std::size_t kCellWidth = 10;
+// A row's season number follows the year and its blanks.
+constexpr std::size_t kSeasonStart = 7;
+constexpr int kRowsForSeasons = 4;
+constexpr int kMaxYears = 100;
+constexpr double kMaxMonths = 12.0;
+
+bool StartsWith(const std::string& line, std::string_view start) {
+    return line.size() >= start.size() && line.compare(0, start.size(), start) == 0;
+}
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const std::size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+std::string WithoutBlanks(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' && c != '\t') out.push_back(c);
+    return out;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+        const std::size_t start = pos;
+        while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t') ++pos;
+        if (pos > start) words.push_back(line.substr(start, pos - start));
+    }
+    return words;
+}
+
+// The integer after the first 7 characters of a row: its season number.
+bool RowSeason(const std::string& row, int& season) {
+    if (row.size() <= kSeasonStart) return false;
+    std::size_t pos = kSeasonStart;
+    while (pos < row.size() && row[pos] == ' ') ++pos;
+    const std::size_t start = pos;
+    while (pos < row.size() && row[pos] >= '0' && row[pos] <= '9') ++pos;
+    std::int32_t value = 0;
+    if (pos == start || !TryTextToInt(row.substr(start, pos - start), value)) return false;
+    season = value;
+    return true;
+}
+
+std::string CannotOpenMessage(const std::string& fileName) {
+    return "The file \"" + fileName + "\"" + "could not be opened. It may be " +
+           "damaged or in use by another program.";
+}
+
+// Writes the lines whole or reports the file as one that could not be opened.
+bool WriteOrReport(const std::string& fileName, const std::vector<std::string>& lines) {
+    try {
+        WriteTextLines(fileName, lines);
+    } catch (const InOutError&) {
+        ShowMessage(CannotOpenMessage(fileName));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string SeasonDurationsLine(int ns, const SeasonArray& ts) {
+    std::string line;
+    for (int s = 1; s <= ns; ++s) line += FormatFixed(ts[s], 5, 1) + "  ";
+    return line + "months";
+}
+
+std::vector<std::string> GroupFileLines(const std::string& source, const LineSet& lines, std::int32_t first,
+                                        std::int32_t rowCount, int ns, const SeasonArray& ts) {
+    std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(rowCount) + 7);
+    out.push_back(source);
+    for (std::int32_t i = first; i < first + rowCount + 3; ++i) out.push_back(lines[i]);
+    out.emplace_back(kEndOfRows);
+    out.emplace_back(kDurationsTitle);
+    out.push_back(SeasonDurationsLine(ns, ts));
+    return out;
+}
+
+std::int32_t TableLinesStart(const LineSet& lines) {
+    return lines.Length() > 0 && StartsWith(lines[0], kSourceStart) ? 1 : 0;
+}
+
+bool ParseGroupFile(const LineSet& lines, std::int32_t count, const std::string& fileName, GroupFileContent& out) {
+    if (count < 1 || !StartsWith(lines[0], kSourceStart)) return false;
+    // The rows end at the "#" line, whatever follows the durations.
+    std::int32_t hash = -1;
+    for (std::int32_t i = 4; i < count; ++i) {
+        if (Trimmed(lines[i]) == kEndOfRows) {
+            hash = i;
+            break;
+        }
+    }
+    if (hash < 0 || hash + 2 >= count || Trimmed(lines[hash + 1]) != kDurationsTitle) return false;
+
+    GroupFileContent c;
+    c.source = lines[0];
+    c.title1 = lines[1];
+    c.title2 = lines[2];
+    c.heading = lines[3];
+    const std::vector<std::string> headingWords =
+        Words(c.heading.size() > kLabelWidth ? c.heading.substr(kLabelWidth) : std::string());
+    if (headingWords.empty()) return false;
+    c.key = headingWords.front();
+    const GroupKeyInfo* info = FindGroupKey(c.key);
+    if (info == nullptr) return false;
+
+    const std::int32_t rows = hash - 4;
+    for (std::int32_t r = 0; r < std::min<std::int32_t>(rows, kRowsForSeasons); ++r) {
+        int season = 0;
+        if (!RowSeason(lines[4 + r], season) || season < 1 || season > 4) return false;
+        c.Ns = std::max(c.Ns, season);
+    }
+    if (c.Ns < 1 || rows < c.Ns) return false;
+    // A group that ends inside its last year keeps every row.
+    c.Ny = (rows + c.Ns - 1) / c.Ns;
+    if (c.Ny > kMaxYears) return false;
+
+    const std::vector<std::string> durations = Words(lines[hash + 2]);
+    if (static_cast<int>(durations.size()) < c.Ns) return false;
+    for (int s = 1; s <= c.Ns; ++s) {
+        double months = 0;
+        if (!TryTextToFloat(durations[static_cast<std::size_t>(s - 1)], '.', months) || months < 0 ||
+            months > kMaxMonths)
+            return false;
+        c.Ts[static_cast<std::size_t>(s - 1)] = months;
+    }
+
+    c.values.seriesCount = info->fileColumns;
+    c.values.rowCount = rows;
+    for (std::int32_t r = 0; r < rows; ++r) {
+        const std::string& row = lines[4 + r];
+        for (int i = 1; i <= info->fileColumns; ++i) {
+            const std::size_t start = kLabelWidth + kCellWidth * static_cast<std::size_t>(i - 1);
+            const std::string cell =
+                start < row.size() ? WithoutBlanks(std::string_view(row).substr(start, kCellWidth)) : "";
+            if (cell.empty())
+                throw KorvaneError("The group file \"" + fileName + "\" has no value in column " + IntToText(i) +
+                                   " of line " + IntToText(5 + r) + ".");
+            double v = 0;
+            if (cell != "-" && cell != "n.a.") v = StrToFloatAnySep(cell) * info->fileFactor;
+            c.values.columns[static_cast<std::size_t>(i - 1)].push_back(v);
+        }
+    }
+    out = std::move(c);
+    return true;
+}
+
+void StoreGroupFile(TDataMod& dm, const GroupFileContent& content) {
+    const GroupValues& v = content.values;
+    for (int c = 1; c <= v.seriesCount; ++c) dm.Series[c].Items() = v.columns[static_cast<std::size_t>(c - 1)];
+    dm.RowCount = v.rowCount;
+    dm.SeriesCount = v.seriesCount;
+    dm.GroupKey = content.key;
+    dm.GroupSource = content.source;
+    dm.GroupTitle1 = content.title1;
+    dm.GroupTitle2 = content.title2;
+    dm.GroupHeading = content.heading;
+    dm.Ns = static_cast<std::uint8_t>(content.Ns);
+    dm.Ny = static_cast<std::uint8_t>(content.Ny);
+    for (int s = 1; s <= content.Ns; ++s) dm.Ts[s] = content.Ts[static_cast<std::size_t>(s - 1)];
+}
+
+void MarkGroupFileColumns(TDataMod& dm) {
+    const std::string key = dm.GroupKey;
+    // Presence by value alone here; the Dw column is marked below, after the copy.
+    SeriesPresent = PresentColumns("", dm.Series, dm.SeriesCount, dm.RowCount);
+    const GroupKeyInfo* info = FindGroupKey(key);
+    if (info == nullptr || info->copyToColumn == 0) return;
+    const int to = info->copyToColumn;
+    dm.Series[to].SetLength(dm.RowCount);
+    for (std::int32_t r = 0; r < dm.RowCount; ++r) dm.Series[to][r] = dm.Series[1][r];
+    SeriesPresent[to] = key == "Dw" ? true : SeriesPresent[1];
+}
+
+bool TDataMod::WriteGroupFile(const std::string& fileName) {
+    // The whole text first: a group that cannot be written leaves no file behind.
+    const std::vector<std::string> lines =
+        GroupFileLines(GroupSource, Lines, TableLinesStart(Lines), RowCount, Ns, Ts);
+    return WriteOrReport(fileName, lines);
+}
+
+bool TDataMod::WriteLines(const std::string& fileName) {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::max<std::int32_t>(LineCount, 0)));
+    for (std::int32_t i = 0; i < LineCount; ++i) lines.push_back(Lines[i]);
+    return WriteOrReport(fileName, lines);
+}
+
+bool TDataMod::ReadGroupFile() {
+    NotGroupFile = false;
+    if (!ReadTextFile(FileName)) return false;
+    GroupFileContent content;
+    try {
+        if (!ParseGroupFile(Lines, LineCount, FileName, content)) {
+            NotGroupFile = true;
+            return true;
+        }
+    } catch (const KorvaneError& e) {
+        ShowMessage(e.what());
+        return false;
+    }
+    // The group in hand changes only once every row has been read.
+    StoreGroupFile(*this, content);
+    return true;
+}

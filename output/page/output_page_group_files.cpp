@@ -1,0 +1,99 @@
+// Save group and Group file: the group in hand (or the frequency text) to a
+// .prn file for spreadsheet use, and a .prn file back into the group in hand
+// for its graph.
+#include <algorithm>
+
+#include "dataset/datamod.h"
+#include "mainwindow/main_form.h"
+#include "output/core/group_commands.h"
+#include "output/core/group_table.h"
+#include "output/page/output_page_memo.h"
+#include "platform/core/file_system.h"
+#include "platform/core/services.h"
+
+bool TMainForm::AskGroupFileName() {
+    DialogCancelled = false;
+    if (!GroupSave_Dialog.Execute()) {
+        DialogCancelled = true;
+        return false;
+    }
+    // Whatever extension was typed, a group file is a .prn file.
+    DataMod.FileName = ChangeExtension(GroupSave_Dialog.FileName, ".prn");
+    if (FileExists(DataMod.FileName)) return DataMod.AskYesNo("The file already exists, overwrite?");
+    return true;
+}
+
+void TMainForm::GroupSave_Execute() {
+    ShowStatus("Group data are saved as *.PRN files for spreadsheet use");
+    const std::string remembered = DataMod.FileName;
+    for (;;) {
+        const bool write = AskGroupFileName();
+        if (!write || DialogCancelled) {
+            ShowMessage("The group data were not saved");
+            DataMod.FileName = remembered;
+            return;
+        }
+        // Only the name's own dots count: a folder may have dots of its own.
+        const std::string name = FileNamePart(DataMod.FileName);
+        if (std::count(name.begin(), name.end(), '.') <= 1) break;
+        ShowMessage("The number of dots (.) in the file name should not be greater than 1. Please adjust.");
+    }
+    const bool frequency = RadioButtons[kFrequencyCategory]->isChecked();
+    if (!WriteGroupData(DataMod, frequency, DataMod.FileName)) {
+        DataMod.FileName = remembered;
+        return;
+    }
+    ShowMessage("The group data are saved in " + DataMod.FileName);
+    DataMod.FileName = remembered;
+}
+
+void TMainForm::GroupOpen_Execute() {
+    if (!GroupOpen_Dialog.Execute()) {
+        ShowMessage("No output group was selected");
+        return;
+    }
+    DataMod.FileName = GroupOpen_Dialog.FileName;
+    if (!FileExists(DataMod.FileName)) {
+        ShowMessage("File does not exist, please select another one,");
+        PageControl1->setCurrentWidget(Output_TabSheet);
+        return;
+    }
+    // No result file is in hand any more to extract other groups from.
+    Panel1->hide();
+    Output_Memo->hide();
+    std::vector<std::string> memo;
+    const GroupOpenOutcome outcome = OpenGroupFile(DataMod, DataMod.FileName, memo);
+    if (outcome == GroupOpenOutcome::CannotRead) return;
+    // The user sees the file's text, whatever it holds.
+    SetMemoLines(Output_Memo, memo);
+    Output_Memo->show();
+
+    switch (outcome) {
+        case GroupOpenOutcome::NotGroupFile:
+            OutputLoaded = false;
+            DataMod.NotGroupFile = false;
+            PageControl1->setCurrentWidget(Output_TabSheet);
+            ViewGraph_Button->hide();
+            SaveGroupButton->hide();
+            Group_Button->hide();
+            return;
+        case GroupOpenOutcome::BadContent:
+            // The group in hand stays as it was, but it is not this file's.
+            ViewGraph_Button->hide();
+            SaveGroupButton->hide();
+            PageControl1->setCurrentWidget(Output_TabSheet);
+            return;
+        case GroupOpenOutcome::Opened:
+        case GroupOpenOutcome::CannotRead:
+            break;
+    }
+    ViewGraph_Button->show();
+    ViewGraph_Button->setEnabled(true);
+    SaveGroupButton->show();
+    Group_Button->show();
+    Group_Button->setEnabled(false);
+    CloseOutput_Button->show();
+    OutputSymbols_Button->show();
+    OutputLoaded = true;
+    PageControl1->setCurrentWidget(Output_TabSheet);
+}

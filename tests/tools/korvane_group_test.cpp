@@ -1,0 +1,110 @@
+// The korvane-group tool: the tables of every category against golden
+// output, the save/open round trip, and the exit status and message of
+// each failure.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/text_file.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class KorvaneGroup : public ::testing::Test {
+protected:
+    ToolRun Run(const std::string& args) {
+        const std::string command = std::string("'") + KORVANE_GROUP_TOOL + "' " + args + " >'" +
+                                    tmp.File("out.txt") + "' 2>'" + tmp.File("err.txt") + "'";
+        const int rc = std::system(command.c_str());
+        ToolRun r;
+        r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        r.out = Read(tmp.File("out.txt"));
+        r.err = Read(tmp.File("err.txt"));
+        return r;
+    }
+    std::string Example(const std::string& name) {
+        const std::string from = std::string(KORVANE_SOURCE_DIR) + "/tests/model/golden/" + name;
+        for (const char* ext : {".res", ".frq"})
+            std::filesystem::copy_file(from + ext, tmp.File(name + ext),
+                                       std::filesystem::copy_options::overwrite_existing);
+        return name + ".res";
+    }
+    // The tool's output with the folder as the golden files write it.
+    std::string Placeholder(std::string text) const {
+        const std::string folder = tmp.Path() + "/";
+        for (std::size_t at; (at = text.find(folder)) != std::string::npos;) text.replace(at, folder.size(), "{FOLDER}/");
+        return text;
+    }
+    TempFolder tmp;
+};
+
+class GoldenTable : public KorvaneGroup, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GoldenTable, PrintsTheMemosLines) {
+    const int n = GetParam();
+    const ToolRun r = Run("table " + std::to_string(n) + " " + Example("year_by_year"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const std::string golden = std::string(KORVANE_SOURCE_DIR) + "/tests/tools/golden/year_by_year/table_" +
+                               std::to_string(n) + ".txt";
+    EXPECT_EQ(Placeholder(r.out), Read(golden));
+}
+
+INSTANTIATE_TEST_SUITE_P(Categories, GoldenTable, ::testing::Range(1, 14),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "category_" + std::to_string(info.param);
+                         });
+
+TEST_F(KorvaneGroup, SaveThenOpenPrintsTheFileAndSavesItAgainUnchanged) {
+    const std::string res = Example("two_seasons_drains_reuse");
+    ASSERT_EQ(Run("save 1 " + res + " crA.prn").status, 0);
+    const ToolRun opened = Run("open crA.prn again.prn");
+    EXPECT_EQ(opened.status, 0);
+    std::string expected;
+    for (const std::string& line : ReadTextLines(tmp.File("crA.prn"))) expected += line + "\n";
+    EXPECT_EQ(opened.out, expected);
+    EXPECT_EQ(Read(tmp.File("again.prn")), Read(tmp.File("crA.prn")));
+    EXPECT_EQ(ReadTextLines(tmp.File("crA.prn")).front(), "\"Data from: " + tmp.File(res) + "\"");
+
+    // The frequency category saves the frequency text unchanged.
+    ASSERT_EQ(Run("save 13 " + res + " freq.prn").status, 0);
+    EXPECT_EQ(Read(tmp.File("freq.prn")), Read(tmp.File("two_seasons_drains_reuse.frq")));
+    const ToolRun refused = Run("open freq.prn");
+    EXPECT_EQ(refused.status, 3);
+    EXPECT_EQ(refused.err, "");
+}
+
+TEST_F(KorvaneGroup, FailuresGiveTheWindowsMessage) {
+    const ToolRun missing = Run("table 2 missing.res");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "The file \"" + tmp.File("missing.res") +
+                               "\"could not be opened. It may be damaged or in use by another program.\n");
+    EXPECT_EQ(missing.out, "");
+
+    std::ofstream(tmp.File("bad.prn")) << "\"Data from: x\"\r\n\"a\" \r\n\"b\" \r\n Year Season    Zs\r\n"
+                                          "  0       1      0.5x   \r\n#\r\nSeason durations\r\n 12.0  months\r\n";
+    const ToolRun bad = Run("open bad.prn");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, "'0.5x' is not a valid floating point value\n");
+
+    EXPECT_EQ(Run("table 14 x.res").status, 2);
+    EXPECT_EQ(Run("table").status, 2);
+    EXPECT_EQ(Run("tables 1 x.res").status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// korvane-group: the Output page's group commands without windows, over the
+// same code the page runs (a tool for tests, not part of the program).
+//
+//   korvane-group table N RESULT.res         the memo's lines after Go for category N (1 to 13)
+//   korvane-group save N RESULT.res OUT.prn  the file Save group writes after that Go
+//   korvane-group open FILE.prn [OUT.prn]    the memo's lines after Group file; with OUT.prn
+//                                            the group is then saved again as Save group would
+//
+// Lines go to standard output, one per line with "\n"; the window's messages
+// go to standard error. Exit status: 0 done, 1 a failure (its message
+// given), 3 when FILE.prn is not a group file, 2 for a wrong command line.
+// The source line names the result file by its absolute path, as in the window.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "dataset/datamod.h"
+#include "output/core/group_commands.h"
+#include "output/core/group_table.h"
+#include "platform/core/errors.h"
+#include "platform/core/file_system.h"
+#include "platform/core/number_text.h"
+#include "platform/core/services.h"
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: korvane-group table N RESULT.res\n"
+                 "       korvane-group save N RESULT.res OUT.prn\n"
+                 "       korvane-group open FILE.prn [OUT.prn]\n";
+    return 2;
+}
+
+void Print(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) std::cout << line << "\n";
+}
+
+bool Category(const std::string& text, int& n) {
+    std::int32_t value = 0;
+    if (!TryTextToInt(text, value) || value < 1 || value > kGroupCategoryCount) return false;
+    n = value;
+    return true;
+}
+
+int Run(const std::vector<std::string>& args) {
+    TDataMod& dm = DataMod;
+    const std::string& command = args[0];
+    if ((command == "table" && args.size() == 3) || (command == "save" && args.size() == 4)) {
+        int n = 0;
+        if (!Category(args[1], n)) return Usage();
+        std::vector<std::string> memo;
+        if (RunGroupCategory(dm, n, CanonicalPath(args[2]), memo) == GroupGoOutcome::Failed) return 1;
+        if (command == "table") {
+            Print(memo);
+            return 0;
+        }
+        return WriteGroupData(dm, n == kFrequencyCategory, args[3]) ? 0 : 1;
+    }
+    if (command == "open" && (args.size() == 2 || args.size() == 3)) {
+        std::vector<std::string> memo;
+        const GroupOpenOutcome outcome = OpenGroupFile(dm, CanonicalPath(args[1]), memo);
+        if (outcome == GroupOpenOutcome::CannotRead) return 1;
+        Print(memo);
+        if (outcome == GroupOpenOutcome::BadContent) return 1;
+        if (outcome == GroupOpenOutcome::NotGroupFile) return 3;
+        if (args.size() == 3 && !dm.WriteGroupFile(args[2])) return 1;
+        return 0;
+    }
+    return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return Usage();
+    try {
+        return Run(args);
+    } catch (const KorvaneError& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+}
