@@ -27,6 +27,14 @@ std::int32_t Checked32(std::int64_t v) {
     return static_cast<std::int32_t>(v);
 }
 
+// A pixel position: far enough inside the 32-bit range that the drawing's
+// offsets of a few pixels cannot overflow.
+std::int32_t CheckedPixel(std::int64_t v) {
+    constexpr std::int64_t kFarthest = 1000000000;
+    if (v < -kFarthest || v > kFarthest) throw RangeError();
+    return static_cast<std::int32_t>(v);
+}
+
 bool IsOneOf(GraphKey key, std::initializer_list<GraphKey> keys) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
@@ -199,7 +207,7 @@ void MapGraphToPixels(GraphGroup& g, GraphScaling& s) {
     s.PointX.SetLength(g.RowCount + 1);
     for (std::int32_t j = 0; j < g.RowCount; ++j) {
         const Extended x = (X(s.SeasonEndMonths[j + 1]) - s.StartMonth) * kPlotWidth / months;
-        s.PointX[j] = Checked32(static_cast<std::int64_t>(kPlotLeft) + Nearest(x));
+        s.PointX[j] = CheckedPixel(static_cast<std::int64_t>(kPlotLeft) + Nearest(x));
     }
 
     // One value axis for all mapped columns: the lowest bottom and the highest top.
@@ -234,7 +242,7 @@ void MapGraphToPixels(GraphGroup& g, GraphScaling& s) {
             double& v = g.Series[i][j];
             if (v < 0 && g.Key != GraphKey::Dw) v = 0;
             const Extended y = (X(v) - bottom) * kPlotHeight / static_cast<Extended>(top - bottom);
-            s.PointY[i][j] = Checked32(static_cast<std::int64_t>(kPlotBottom) - Nearest(y));
+            s.PointY[i][j] = CheckedPixel(static_cast<std::int64_t>(kPlotBottom) - Nearest(y));
         }
     }
 }

@@ -46,7 +46,8 @@ std::int32_t Nearest(Extended value);
 void ComputeGraphRanges(GraphGroup& group, GraphScaling& s);
 // Display factors (the group's values are multiplied), value axes, intervals, decimals.
 void ScaleGraphAxes(GraphGroup& group, GraphScaling& s);
-// Pixel positions of every row; negative values become 0 in the group except for Dw.
+// Pixel positions of every row; negative values become 0 in the group except
+// for Dw. RangeError for a position more than a billion pixels off the picture.
 void MapGraphToPixels(GraphGroup& group, GraphScaling& s);
 
 // The columns the graph draws for the group's key, present ones only, in drawing order.

@@ -10,6 +10,7 @@
 #include "output/core/graph_scaling.h"
 #include "platform/core/errors.h"
 #include "tests/output_core/graph_test_groups.h"
+#include "tests/support/recording_canvas.h"
 
 namespace {
 
@@ -247,6 +248,12 @@ TEST(GraphScaling, TooLargeAValueIsARangeErrorBeforeAnythingIsDrawn) {
     GraphGroup g = MakeGraphGroup("CrA", 1, 1, 2, {{1, {1e12, 1}}});
     GraphScaling s;
     EXPECT_THROW(ScaleGraph(g, s), RangeError);
+    // A percentage far above the fixed axis: its pixel would lie billions off the picture.
+    GraphGroup f = MakeGraphGroup("FfA", 5, 1, 2, {{1, {1e9, 1}}});
+    EXPECT_THROW(ScaleGraph(f, s), RangeError);
+    RecordingCanvas canvas;
+    EXPECT_THROW(DrawGraphPicture(f, s, canvas, '.'), RangeError);
+    EXPECT_TRUE(canvas.ops.empty());
 }
 
 }  // namespace
