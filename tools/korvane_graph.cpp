@@ -104,8 +104,7 @@ void PrintAxes(GraphGroup& g) {
     const ValueAxis axis = DrawnValueAxis(g, s);
     std::cout << "axis " << axis.intervals << " " << axis.decimals << "\n";
     std::string labels;
-    for (const std::string& label : ValueAxisLabels(axis, DecimalSeparator()))
-    {
+    for (const std::string& label : ValueAxisLabels(axis, DecimalSeparator())) {
         if (!labels.empty()) labels += '|';
         labels += label;
     }

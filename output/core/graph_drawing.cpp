@@ -27,27 +27,26 @@ constexpr Colour kOlive{128, 128, 0};
 constexpr Colour kYellow{255, 255, 0};
 
 enum class Curve {
-    Salinity,  // polyline with not-applicable stretches dotted or white
-    Plain,     // polyline
-    Steps,     // each row's value held over its season, columns offset apart
-    FlatSteps, // the same without offset
-    Bars,      // one bar per season from the zero line
+    Salinity,   // polyline with not-applicable stretches dotted or white
+    Plain,      // polyline
+    Steps,      // each row's value held over its season, columns offset apart
+    FlatSteps,  // the same without offset
+    Bars,       // one bar per season from the zero line
 };
 
 struct GroupStyle {
     const char* caption;  // nullptr: none
     bool navyCaption;
     std::int32_t remarkX;
-    const char* remark;   // nullptr: none
+    const char* remark;     // nullptr: none
     const char* names[8];   // by column 1..7 (element 0 unused)
     const Colour* colours;  // by column 1..7 (element 0 unused)
-    bool widePen;         // curves 2 pixels wide
+    bool widePen;           // curves 2 pixels wide
 };
 
 constexpr const char* kRemarkKr = "Only applicable values are shown depending on the value of rotation key Kr";
 constexpr const char* kRemarkKd = "Only applicable values are shown depending on the value of drainage key Kd";
-constexpr const char* kRemarkEmployed =
-    "Only applicable values are shown depending on the parameter values employed";
+constexpr const char* kRemarkEmployed = "Only applicable values are shown depending on the parameter values employed";
 constexpr const char* kRemarkGiven = "Only applicable values are shown depending on the parameter values given";
 
 // Column colours by column 1..7.
@@ -58,51 +57,44 @@ constexpr Colour kIrrigationColours[8] = {{}, kGreen, kFuchsia, kRed, kBlue, kMa
 constexpr Colour kNavyColours[8] = {{}, kNavy, kNavy, kNavy, kNavy, kNavy, kNavy, kNavy};
 
 GroupStyle StyleOf(GraphKey key) {
+    // caption, navy caption, remark x, remark, legend names by column, colours, wide pen
     switch (key) {
         case GraphKey::CrA:
             return {"Soil salinity, EC in dS/m", false, 300, kRemarkKr,
-                    {"", "CrA", "CrB", "CrU", "Cr4", "C0*", "C1*", "C2*"},
-                    kSalinityColours,
-                    true};
+                    {"", "CrA", "CrB", "CrU", "Cr4", "C0*", "C1*", "C2*"}, kSalinityColours, true};
         case GraphKey::Cxf:
             return {"Other salinities, EC in dS/m", false, 300, kRemarkKd,
-                    {"", "Cxf", "CxA", "Cxb", "Cqf", "Ci", "Cd", "Cw"},
-                    kSalinityColours,
-                    true};
+                    {"", "Cxf", "CxA", "Cxb", "Cqf", "Ci", "Cd", "Cw"}, kSalinityColours, true};
         case GraphKey::Zs:
-            return {"Salt storage Zs in m.dS/m", true, 0, nullptr, {"", "", "", "", "", "", "Zs", ""},
-                    kNavyColours, false};
+            return {"Salt storage Zs in m.dS/m", true, 0, nullptr,
+                    {"", "", "", "", "", "", "Zs", ""}, kNavyColours, false};
         case GraphKey::Gd:
             return {"Drain/well discharge (m/season)", false, 293, kRemarkEmployed,
-                    {"", "Gd", "Ga", "Gb", "Gw", "", "", ""},
-                    kDischargeColours, false};
+                    {"", "Gd", "Ga", "Gb", "Gw", "", "", ""}, kDischargeColours, false};
         case GraphKey::A:
-            return {"Area fractions (%)", false, 293, kRemarkEmployed, {"", "A", "B", "U", "Uc", "", "", ""},
-                    kDischargeColours, false};
+            return {"Area fractions (%)", false, 293, kRemarkEmployed,
+                    {"", "A", "B", "U", "Uc", "", "", ""}, kDischargeColours, false};
         case GraphKey::Dw:
-            return {nullptr, false, 0, nullptr, {"", "", "", "", "", "Dw", "", ""},
-                    kNavyColours, false};
+            return {nullptr, false, 0, nullptr,
+                    {"", "", "", "", "", "Dw", "", ""}, kNavyColours, false};
         case GraphKey::Kr:
-            return {"Crop rotation index (-)", true, 0, nullptr, {"", "", "", "", "", "Kr", "", ""},
-                    kNavyColours, false};
+            return {"Crop rotation index (-)", true, 0, nullptr,
+                    {"", "", "", "", "", "Kr", "", ""}, kNavyColours, false};
         case GraphKey::LrA:
-            return {"Pecolation in m/season", false, 300, kRemarkGiven, {"", "LrA", "LrB", "LrU", "LrAve", "", "", ""},
-                    kFlowColours, false};
+            return {"Pecolation in m/season", false, 300, kRemarkGiven,
+                    {"", "LrA", "LrB", "LrU", "LrAve", "", "", ""}, kFlowColours, false};
         case GraphKey::RrA:
             return {"Capillary rise in m/season", false, 300, kRemarkGiven,
-                    {"", "RrA", "RrB", "RrU", "RrAve", "", "", ""},
-                    kFlowColours, false};
+                    {"", "RrA", "RrB", "RrU", "RrAve", "", "", ""}, kFlowColours, false};
         case GraphKey::It:
-            return {"Irrigation data in m/season", false, 300, kRemarkGiven, {"", "It", "Is", "Io", "IaA", "IaB", "", ""},
-                    kIrrigationColours, false};
+            return {"Irrigation data in m/season", false, 300, kRemarkGiven,
+                    {"", "It", "Is", "Io", "IaA", "IaB", "", ""}, kIrrigationColours, false};
         case GraphKey::FfA:
             return {"Efficiency/sufficiency in %", false, 300, kRemarkGiven,
-                    {"", "FfA", "FfB", "FfT", "JsA", "JsB", "", ""},
-                    kIrrigationColours, false};
+                    {"", "FfA", "FfB", "FfT", "JsA", "JsB", "", ""}, kIrrigationColours, false};
         case GraphKey::EaU:
             return {"Actual evaporation from unirrigated land, m/season", true, 0, nullptr,
-                    {"", "", "", "", "", "", "EaU", ""},
-                    kNavyColours, false};
+                    {"", "", "", "", "", "", "EaU", ""}, kNavyColours, false};
         case GraphKey::Unknown: break;
     }
     return {nullptr, false, 0, nullptr, {"", "", "", "", "", "", "", ""}, kNavyColours, false};
@@ -297,7 +289,8 @@ private:
     // colour of the row's season; row 0 has none.
     void Bars() {
         const Extended height = static_cast<Extended>(s_.AxisMax[5]) - s_.AxisMin[5];
-        const std::int32_t y0 = kPlotBottom - Nearest((0 - static_cast<Extended>(s_.AxisMin[5])) * kPlotHeight / height);
+        const std::int32_t y0 =
+            kPlotBottom - Nearest((0 - static_cast<Extended>(s_.AxisMin[5])) * kPlotHeight / height);
         const auto& p = s_.PointY[5];
         for (std::int32_t j = 1; j < g_.RowCount; ++j) {
             c_.SetBrushColour(SeasonColour(j % g_.Ns + 1));
