@@ -125,9 +125,11 @@ public:
 
     // Reads the input file named by FileName (current or older layout) into the
     // data set; LineCount := its number of lines. Returns false when the file
-    // could not be opened (nothing changed), a value could not be read, or the
-    // file has no seasons or is cut short ("The input file is not correct,
-    // select another"); the values read before a failure stay in the data set.
+    // could not be opened, a value could not be read, or the file has no
+    // seasons or is cut short ("The input file is not correct, select
+    // another"). Only a file read to its end changes the data set (titles,
+    // input fields, FormatKey, Line1Short, Line2Short, LineCount): after a
+    // failure every field is as it was before the call.
     bool ReadInputFile();
     // Writes the data set to `fileName` in the current layout, replacing it.
     // Returns false when the file could not be opened or written (message

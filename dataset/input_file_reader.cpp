@@ -22,7 +22,7 @@
 namespace {
 
 // The season index is checked before the value is taken, so that Ns above 4
-// fails as a range error at season 5 with seasons 1 to 4 already stored.
+// fails as a range error at season 5, whatever the file holds there.
 void ReadSeason(InputFileCursor& in, SeasonArray& values, int s) {
     double& slot = values[s];
     slot = in.Real();
@@ -209,6 +209,57 @@ bool ReadInputLines(TDataMod& d, const std::vector<std::string>& lines) {
     return correct;
 }
 
+// Everything the reader writes: the titles, the input fields, the layout
+// flags and key, and the line count. Seasons above Ns, and the fields a layout
+// lacks, travel too, so a read that succeeds leaves them as they were.
+void CopyReaderFields(const TDataMod& from, TDataMod& to) {
+    to.Title1 = from.Title1;
+    to.Title2 = from.Title2;
+    to.LineCount = from.LineCount;
+    to.Line1Short = from.Line1Short;
+    to.Line2Short = from.Line2Short;
+    to.FormatKey = from.FormatKey;
+
+    to.Area = from.Area;
+    to.Ns = from.Ns;
+    to.Kd = from.Kd;
+    to.Kf = from.Kf;
+    to.Kr = from.Kr;
+    to.Krf = from.Krf;
+    to.Ny = from.Ny;
+    to.Ky = from.Ky;
+    to.CAmax = from.CAmax;
+    to.CBmax = from.CBmax;
+
+    for (SeasonArray TDataMod::*field :
+         {&TDataMod::Ts,  &TDataMod::A,   &TDataMod::B,   &TDataMod::RcA, &TDataMod::RcB, &TDataMod::Lc,
+          &TDataMod::Io,  &TDataMod::IaA, &TDataMod::EpA, &TDataMod::IaB, &TDataMod::EpB, &TDataMod::Pp,
+          &TDataMod::EpU, &TDataMod::FsA, &TDataMod::FsB, &TDataMod::FsU, &TDataMod::Gi,  &TDataMod::Go,
+          &TDataMod::SiU, &TDataMod::SoU, &TDataMod::SoA, &TDataMod::SoB, &TDataMod::Gw,  &TDataMod::Fw,
+          &TDataMod::Gu,  &TDataMod::Frd})
+        to.*field = from.*field;
+
+    for (double TDataMod::*field :
+         {&TDataMod::Dr,  &TDataMod::Ptr, &TDataMod::Dx,  &TDataMod::Ptx, &TDataMod::Dq,  &TDataMod::Ptq,
+          &TDataMod::Per, &TDataMod::Flr, &TDataMod::Pex, &TDataMod::Flx, &TDataMod::Peq, &TDataMod::Flq,
+          &TDataMod::Cx0, &TDataMod::Cq0, &TDataMod::Cic, &TDataMod::Ch,  &TDataMod::Cp,  &TDataMod::CA0,
+          &TDataMod::CB0, &TDataMod::CU0, &TDataMod::Dw0, &TDataMod::Dc,  &TDataMod::Dd,  &TDataMod::QH1,
+          &TDataMod::QH2, &TDataMod::Cxa0, &TDataMod::Cxb0})
+        to.*field = from.*field;
+}
+
+// Reads the lines into a copy of the reader's fields of `d`; `d` takes the
+// copy only when the whole file was read, so a file that is no input file
+// (a note, a result file) leaves the data set in hand as it was.
+// Throws KorvaneError for a value that cannot be read.
+bool ReadWholeFileOrNothing(TDataMod& d, const std::vector<std::string>& lines) {
+    TDataMod read;
+    CopyReaderFields(d, read);
+    if (!ReadInputLines(read, lines)) return false;
+    CopyReaderFields(read, d);
+    return true;
+}
+
 }  // namespace
 
 bool TDataMod::ReadInputFile() {
@@ -220,7 +271,7 @@ bool TDataMod::ReadInputFile() {
         return false;
     }
     try {
-        return ReadInputLines(*this, lines);
+        return ReadWholeFileOrNothing(*this, lines);
     } catch (const KorvaneError& e) {
         ShowMessage(e.what());
         return false;

@@ -1,4 +1,6 @@
 // Opening an input file, and the file-name question of Save/run.
+#include <string>
+
 #include <QLineEdit>
 
 #include "dataset/datamod.h"
@@ -10,45 +12,51 @@
 #include "platform/core/services.h"
 
 void TMainForm::InputOpen_Execute() {
-    // 1.
+    // The file to open.
     if (!InputOpen_Dialog.Execute()) {
         ShowMessage("No input file was selected");
         return;
     }
-    // 2.
+    // A file that does not exist or cannot be read leaves the file in hand
+    // current, so that Print still hands over the file the page shows.
+    const std::string fileInHand = DataMod.FileName;
     DataMod.FileName = InputOpen_Dialog.FileName;
     if (!FileExists(DataMod.FileName)) {
         ShowMessage("File does not exist, please select another one,");
+        DataMod.FileName = fileInHand;
         return;
     }
-    // 3. The reader has shown its message when it fails; the page keeps the
-    // data and the name it shows, so nothing half-read reaches the page.
-    if (!DataMod.ReadInputFile()) return;
-    // 4. Opening a file ends any year-by-year series.
+    // The reader has shown its message when it fails and has left the
+    // data set as it was, so the page, the data set and the name agree.
+    if (!DataMod.ReadInputFile()) {
+        DataMod.FileName = fileInHand;
+        return;
+    }
+    // Opening a file ends any year-by-year series.
     DataMod.AnnualMode = false;
     RunState.YearsDone = 0;
     DataMod.AnnualStep = 0;
     NewInput = true;
-    // 5.
+    // The farmers'-response inputs as the file's Kf asks.
     if (DataMod.Kf == 0) {
         HideResponseInputs();
     } else {
         ShowResponseInputs();
     }
-    // 6. The rules start from the file's values, so they come after the page is filled.
+    // The rules start from the file's values, so they come after the page is filled.
     ShowInputData();
     ApplyInputRules();
-    // 7.
+    // The warning of an earlier run goes; the page names the file.
     if (WarningForm != nullptr) WarningForm->hide();
     FileNameLabel->setText(QString::fromStdString(DataMod.FileName));
     FileNameLabel->show();
     Filename_Label->show();
-    // 8.
+    // What to do next.
     ShowStatus("Edit the data.  Then use \"Save/run\", after which calculations will be done.");
-    // 9.
+    // The titles.
     Title1_Edit->setText(QString::fromStdString(DataMod.Title1));
     Title2_Edit->setText(QString::fromStdString(DataMod.Title2));
-    // 10. The dialog left the chosen file's folder current.
+    // The dialog left the chosen file's folder current.
     SetDialogFolders(::CurrentFolder());
     InputSave->setEnabled(true);
     InputLoaded = true;

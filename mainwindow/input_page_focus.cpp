@@ -15,15 +15,19 @@ void InputFocusWatcher::Watch(QWidget* field, Handler onEnter, Handler onExit) {
 
 bool InputFocusWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
     auto it = handlers_.find(watched);
     if (it == handlers_.end()) return false;
 
+    // Every entry shows the field's hint, whatever brought the focus: a field
+    // clicked while its window is not active (as after a message box where
+    // no window manager activates the window again) gets its focus only when
+    // the window becomes active, as an activation.
     if (event->type() == QEvent::FocusIn) {
         if (it->second.enter && !inExit_) it->second.enter();
         return false;
     }
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
     if (!it->second.exit || inExit_) return false;
     // Qt has already made the next control the focus widget when it sends
     // the focus-out; remember it, since a message box takes the focus away.
@@ -44,8 +48,8 @@ bool InputFocusWatcher::eventFilter(QObject* watched, QEvent* event) {
         next->isVisible()) {
         next->setFocus(Qt::OtherFocusReason);
         // While its window waits to be active again after a box, the focus
-        // arrives later as a window activation, which is no entry; the user
-        // did enter the field, so its hint is shown now.
+        // arrives only with the activation, which may never come without a
+        // window manager; the user did enter the field, so its hint is shown now.
         if (QApplication::focusWidget() != next) {
             auto entered = handlers_.find(next.data());
             if (entered != handlers_.end() && entered->second.enter) entered->second.enter();

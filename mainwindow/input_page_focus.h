@@ -1,7 +1,9 @@
 #pragma once
-// Entry into and exit from the fields of the input page. An exit is the loss
-// of the input focus to another control of the program: a focus-out because
-// the window lost activation or a popup opened is no exit. A check that shows
+// Entry into and exit from the fields of the input page. An entry is every
+// gain of the input focus, also one that comes with the activation of the
+// window, so the hint follows the focus. An exit is the loss of the input
+// focus to another control of the program: a focus-out because the window
+// lost activation or a popup opened is no exit. A check that shows
 // a message box while a field is left makes Qt take the focus from the next
 // field too; that second focus-out must not run the next field's check, so
 // exits do not nest, and afterwards the focus goes to the field the user

@@ -152,6 +152,10 @@ void TMainForm::BuildActions() {
         ActionList1.push_back(action);
     }
 
+    // The one action with a hint of its own; a button bound to an action
+    // keeps the hint it was given.
+    OutputOpen->setToolTip(QStringLiteral("Open an output file"));
+
     auto bind = [this](QAction* action, void (TMainForm::*handler)()) {
         connect(action, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
     };

@@ -1,10 +1,12 @@
 #include "model/result_file.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "dataset/datamod.h"
 #include "model/carry_over.h"
 #include "model/frequency_file.h"
+#include "model/result_block_layout.h"
 #include "model/result_cells.h"
 #include "model/rotation_slots.h"
 #include "model/run_state.h"
@@ -56,6 +58,17 @@ RootZoneCells RootZoneSlots(int Kr) {
 }
 
 void WriteLine(const std::string& line) { ResFile.WriteLine(line); }
+
+namespace rb = result_block;
+
+// One value line of a block: each cell after its pair's label, as the
+// output-group reader expects them.
+void WriteValueLine(int line, std::initializer_list<std::string> cells) {
+    std::string text;
+    int pair = 1;
+    for (const std::string& cell : cells) text += std::string(rb::PairLabel(line, pair++)) + cell;
+    WriteLine(text);
+}
 
 }  // namespace
 
@@ -115,10 +128,11 @@ void WriteSeasonResults(double& A, double& B, double& Io, double& Ts, double& Gu
     int year = BlockYear();
     const std::string inputName = ChangeExtension(d.FileName, ".INP");
     WriteLine("");
-    WriteLine("  YEAR: " + IntField(year, 4) + "   Name of input (data) file used:" + inputName);
-    WriteLine("  **********");
-    WriteLine("  Season:" + IntField(r.Season, 3) + "   Duration:" + FormatFixed(yearZero ? 0.0 : Ts, 5, 1) +
-              "  months.");
+    WriteLine(std::string(rb::kYearLabel) + IntField(year, rb::kYearWidth) + std::string(rb::kInputNameLabel) +
+              inputName);
+    WriteLine(std::string(rb::kStars));
+    WriteLine(std::string(rb::kSeasonLabel) + IntField(r.Season, rb::kSeasonWidth) + std::string(rb::kDurationLabel) +
+              FormatFixed(yearZero ? 0.0 : Ts, rb::kDurationWidth, 1) + std::string(rb::kMonths));
     WriteLine("");
 
     // 2. A series counts its years here; the year printed above is the one passed on.
@@ -142,12 +156,9 @@ void WriteSeasonResults(double& A, double& B, double& Io, double& Ts, double& Gu
     const bool drains = d.Kd == 1;
 
     // 5. Irrigation, efficiencies and sufficiencies.
-    WriteLine("  It  = " + CellIf(irrigated, r.It) + "    Is  = " + CellIf(irrigated, r.Is) +
-              "    IaA = " + CellIf(hasA, IaA) + "    IaB = " + CellIf(hasB, IaB));
-    WriteLine("  FfA = " + CellIf(hasA, r.FfA) + "    FfB = " + CellIf(hasB, r.FfB) +
-              "    FfT = " + CellIf(irrigated, r.FfT) + "    Io  = " + ValueCell(Io));
-    WriteLine("  JsA = " + CellIf(hasA, r.JsA) + "    JsB = " + CellIf(hasB, r.JsB) +
-              "    EaU = " + CellIf(hasU, r.EaU));
+    WriteValueLine(rb::kItLine, {CellIf(irrigated, r.It), CellIf(irrigated, r.Is), CellIf(hasA, IaA), CellIf(hasB, IaB)});
+    WriteValueLine(rb::kFfALine, {CellIf(hasA, r.FfA), CellIf(hasB, r.FfB), CellIf(irrigated, r.FfT), ValueCell(Io)});
+    WriteValueLine(rb::kJsALine, {CellIf(hasA, r.JsA), CellIf(hasB, r.JsB), CellIf(hasU, r.EaU)});
 
     // 6. Net percolation against capillary rise per land use, then the area totals.
     NetFlows(A, r.LrA, r.RrA);
@@ -157,17 +168,15 @@ void WriteSeasonResults(double& A, double& B, double& Io, double& Ts, double& Gu
     r.RrT = Store(X(A) * r.RrA + X(B) * r.RrB + X(U) * r.RrU);
 
     // 7. Flows, water table, areas and the rotation key.
-    WriteLine("  LrA = " + CellIf(hasA, r.LrA) + "    LrB = " + CellIf(hasB, r.LrB) +
-              "    LrU = " + CellIf(hasU, r.LrU) + "    LrT = " + ValueCell(r.LrT));
-    WriteLine("  RrA = " + CellIf(hasA, r.RrA) + "    RrB = " + CellIf(hasB, r.RrB) +
-              "    RrU = " + CellIf(hasU, r.RrU) + "    RrT = " + ValueCell(r.RrT));
-    WriteLine("  Gd  = " + CellIf(drains, r.Gd) + "    Ga  = " + CellIf(drains, r.Ga) +
-              "    Gb  = " + CellIf(drains, r.Gb));
-    WriteLine("  Gw  = " + ValueCell(GwIrr) + "    Dw  = " + ValueCell(r.Dw) + "    Zs  = " + CellIf(Present(r.Zs), r.Zs));
-    WriteLine("  A   = " + ValueCell(A) + "    B   = " + ValueCell(B) + "    U   = " + ValueCell(U));
+    WriteValueLine(rb::kLrALine, {CellIf(hasA, r.LrA), CellIf(hasB, r.LrB), CellIf(hasU, r.LrU), ValueCell(r.LrT)});
+    WriteValueLine(rb::kRrALine, {CellIf(hasA, r.RrA), CellIf(hasB, r.RrB), CellIf(hasU, r.RrU), ValueCell(r.RrT)});
+    WriteValueLine(rb::kGdLine, {CellIf(drains, r.Gd), CellIf(drains, r.Ga), CellIf(drains, r.Gb)});
+    WriteValueLine(rb::kGwLine, {ValueCell(GwIrr), ValueCell(r.Dw), CellIf(Present(r.Zs), r.Zs)});
+    WriteValueLine(rb::kALine, {ValueCell(A), ValueCell(B), ValueCell(U)});
     const int Kr = d.Kr;
     const bool showUc = Kr == 0 || Kr == 1 || Kr == 6 || Kr == 7 || Kr == 10;
-    WriteLine("  Uc  = " + CellIf(showUc, r.Uc) + "    Kr   = " + IntField(Kr, 3));
+    // The rotation key as an integer in 3 columns after its wider label.
+    WriteValueLine(rb::kUcLine, {CellIf(showUc, r.Uc), IntField(Kr, 3)});
 
     // 8. Salinities too small to matter are dropped from the state (Uc is already printed).
     if (r.CrA < kNegligible) r.CrA = 0;
@@ -177,13 +186,12 @@ void WriteSeasonResults(double& A, double& B, double& Io, double& Ts, double& Gu
 
     // 9. Root-zone salinities in the slots of the rotation key, then the deeper salinities.
     const RootZoneCells c = RootZoneSlots(Kr);
-    WriteLine("  CrA = " + c.cell[0] + "    CrB = " + c.cell[1] + "    CrU = " + c.cell[2] + "    Cr4 = " + c.cell[3]);
-    WriteLine("  C0* = " + c.cell[4] + "    C1* = " + c.cell[5] + "    C2* = " + c.cell[6] + "    C3* = " + c.cell[7]);
-    WriteLine("  Cxf = " + CellIf(d.Kd == 0, r.Cxf) + "    Cxa = " + CellIf(drains, r.Cxa) +
-              "    Cxb = " + CellIf(drains, r.Cxb) + "    Cqf = " + ValueCell(r.Cqf));
+    WriteValueLine(rb::kCrALine, {c.cell[0], c.cell[1], c.cell[2], c.cell[3]});
+    WriteValueLine(rb::kC0Line, {c.cell[4], c.cell[5], c.cell[6], c.cell[7]});
+    WriteValueLine(rb::kCxfLine, {CellIf(d.Kd == 0, r.Cxf), CellIf(drains, r.Cxa), CellIf(drains, r.Cxb), ValueCell(r.Cqf)});
     const bool showCw = Present(GwIrr) || (drains && r.CwFlag == 1 && U == 1.0);
-    WriteLine("  Ci  = " + CellIf(U < 1.0, r.Ci) + "    Cd  = " + CellIf(drains, r.Cd) + "    Cw  = " + CellIf(showCw, r.Cw));
-    WriteLine(" #");
+    WriteValueLine(rb::kCiLine, {CellIf(U < 1.0, r.Ci), CellIf(drains, r.Cd), CellIf(showCw, r.Cw)});
+    WriteLine(std::string(rb::kEndMark));
 
     // 10. Frequency lines; the real duration goes to the frequency file even in year 0.
     WriteFrequencyDistribution(A, B, U, Ts, year);

@@ -1,7 +1,8 @@
 #pragma once
 // The result file (.res): a header naming the run, then one block of labelled
 // values per season written. The output reader takes values back by line
-// position and column, so the line order and the widths here are fixed.
+// position and column, so the line order and the widths here are fixed; the
+// block's lines, labels and columns are named in model/result_block_layout.h.
 
 // Opens the run's output files, at the start of every run: Warning.lst, then the
 // result file and the frequency file named after the input file (in a series

@@ -63,7 +63,12 @@ void TMainForm::GroupOpen_Execute() {
     Output_Memo->hide();
     std::vector<std::string> memo;
     const GroupOpenOutcome outcome = OpenGroupFile(DataMod, DataMod.FileName, memo);
-    if (outcome == GroupOpenOutcome::CannotRead) return;
+    if (outcome == GroupOpenOutcome::CannotRead) {
+        // The reader has shown its message; nothing read is there to save or draw.
+        ViewGraph_Button->hide();
+        SaveGroupButton->hide();
+        return;
+    }
     // The user sees the file's text, whatever it holds.
     SetMemoLines(Output_Memo, memo);
     Output_Memo->show();

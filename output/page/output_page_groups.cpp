@@ -9,7 +9,6 @@
 #include "output/core/group_commands.h"
 #include "output/core/group_table.h"
 #include "output/page/output_page_memo.h"
-#include "platform/core/file_system.h"
 #include "platform/qt/handler_guard.h"
 
 namespace {

@@ -172,36 +172,42 @@ TEST(InputFileLayout, CurrentFileAfterAnOldOneReadsCorrectly) {
     ExpectSameDataSet(SampleDataSet(), d);
 }
 
-TEST(InputFileLayout, EmptyFile) {
+// An empty file reads as a data set without seasons (every value past the
+// end is 0): the two messages come, and the data set in hand stays whole.
+TEST(InputFileLayout, EmptyFileChangesNothing) {
     RecordingServices services;
-    TDataMod d = Sentinels();
-    d.Title1 = "old title";
+    TDataMod d = DataSetInHand();
     d.FileName = FixturePath("empty.inp");
     EXPECT_FALSE(d.ReadInputFile());
     EXPECT_EQ(services.messages, (std::vector<std::string>{kRiceMessage, kNotCorrect}));
-    EXPECT_EQ(d.LineCount, 0);
-    EXPECT_EQ(d.Title1, "");
-    EXPECT_EQ(d.Title2, "");
-    EXPECT_EQ(d.Area, 0);
-    EXPECT_EQ(d.Ns + d.Kd + d.Kf + d.Kr + d.Krf + d.Ny + d.Ky, 0);
-    for (double TDataMod::*f : {&TDataMod::Dr, &TDataMod::Ptr, &TDataMod::Dx, &TDataMod::Ptx, &TDataMod::Dq,
-                                &TDataMod::Ptq, &TDataMod::Per, &TDataMod::Flr, &TDataMod::Pex, &TDataMod::Flx,
-                                &TDataMod::Peq, &TDataMod::Flq, &TDataMod::Cx0, &TDataMod::Cq0, &TDataMod::Cic,
-                                &TDataMod::Ch, &TDataMod::Cp, &TDataMod::CA0, &TDataMod::CB0, &TDataMod::CU0,
-                                &TDataMod::Dw0, &TDataMod::Dc})
-        EXPECT_EQ(d.*f, 0);
-    for (int s = 1; s <= 4; ++s) {
-        EXPECT_EQ(d.FsA[s], 0);
-        EXPECT_EQ(d.FsB[s], 0);
-        EXPECT_EQ(d.FsU[s], 0);
-        EXPECT_EQ(d.Ts[s], -7.5);  // per-season values are not read without seasons
-        EXPECT_EQ(d.Gu[s], -7.5);
-        EXPECT_EQ(d.Frd[s], -7.5);
-    }
-    // CAmax, CBmax and the values of lines 20 and 21 keep what they held.
-    for (double TDataMod::*f : {&TDataMod::CAmax, &TDataMod::CBmax, &TDataMod::Dd, &TDataMod::QH1, &TDataMod::QH2,
-                                &TDataMod::Cxa0, &TDataMod::Cxb0})
-        EXPECT_EQ(d.*f, -7.5);
+    ExpectSameDataModule(DataSetInHand(), d);
+}
+
+// A whole file reaches every field the reader writes, and nothing else: a
+// data set of sentinels takes the file's values throughout, keeps its group
+// buffers and series state, and the layout state of the file just read.
+TEST(InputFileLayout, AWholeFileReplacesEveryFieldTheReaderWrites) {
+    RecordingServices services;
+    TDataMod d = Sentinels();
+    d.Title1 = d.Title2 = "old title";
+    d.Ns = d.Kd = d.Kf = d.Kr = d.Ny = d.Ky = 9;
+    d.FormatKey = 7;
+    d.LineCount = 12345;
+    d.GroupTitle1 = "group in hand";
+    d.Lines.Append("a line shown");
+    d.AnnualStep = 2;
+    d.FileName = FixturePath("drained_four_seasons.inp");
+    ASSERT_TRUE(d.ReadInputFile());
+    const TDataMod sample = SampleDataSet();
+    ExpectSameDataSet(sample, d);
+    EXPECT_EQ(d.LineCount, 44);
+    EXPECT_EQ(d.FormatKey, 99);
+    EXPECT_FALSE(d.Line1Short);
+    EXPECT_FALSE(d.Line2Short);
+    EXPECT_EQ(d.GroupTitle1, "group in hand");
+    EXPECT_EQ(d.Lines.Length(), 1);
+    EXPECT_EQ(d.AnnualStep, 2);
+    EXPECT_EQ(d.FileName, FixturePath("drained_four_seasons.inp"));
 }
 
 // A file written without drains (40 lines) ends before data line 20: its

@@ -1,5 +1,6 @@
 // Damaged and unreadable input files: the reader never crashes, closes the
-// file before it reports, shows the message of the failure and says so.
+// file before it reports, shows the message of the failure and says so, and
+// leaves the data set in hand exactly as it was.
 #include <sys/stat.h>
 
 #include <string>
@@ -34,7 +35,7 @@ bool ReadText(TempFolder& folder, TDataMod& d, const std::string& text) {
 class TruncatedFiles : public ::testing::TestWithParam<std::uint8_t> {};
 
 // Every line count short of the whole file, and every file cut inside its
-// last line, is refused with a message and leaves no file open.
+// last line, is refused with a message, changes nothing and leaves no file open.
 TEST_P(TruncatedFiles, AreRefusedWithAMessage) {
     TDataMod sample = SampleDataSet();
     sample.Kd = GetParam();
@@ -47,15 +48,15 @@ TEST_P(TruncatedFiles, AreRefusedWithAMessage) {
             std::vector<std::string> part(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kept));
             if (cutInside) part.back().resize(part.back().size() / 2);
             RecordingServices services;
-            TDataMod d;
+            TDataMod d = DataSetInHand();
             SCOPED_TRACE(testing::Message() << "lines kept " << kept << (cutInside ? ", last one cut" : ""));
             EXPECT_FALSE(ReadText(folder, d, CrLfText(part)));
             ASSERT_FALSE(services.messages.empty());
             for (const std::string& m : services.messages)
                 EXPECT_TRUE(m == kRiceMessage || m == kNotCorrect || IsShortLineMessage(m)) << m;
             EXPECT_NE(services.messages.back(), kRiceMessage);
-            EXPECT_EQ(d.LineCount, static_cast<std::int32_t>(kept));
             EXPECT_EQ(OpenFileCount(), filesBefore);
+            ExpectSameDataModule(DataSetInHand(), d);
         }
     }
     // The whole file reads without a message.
@@ -67,8 +68,8 @@ TEST_P(TruncatedFiles, AreRefusedWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Drains, TruncatedFiles, ::testing::Values(0, 1));
 
-// A text where a number is due: the message of the failed conversion; the
-// values read before it stay, the ones after it are not touched.
+// A text where a number is due: the message of the failed conversion, and
+// neither the values before it nor those after it change.
 struct BadValueCase {
     int fileLine;      // 1-based line of the input file
     int valueIndex;    // 0-based value on that line
@@ -97,14 +98,14 @@ TEST_P(BadValues, EndTheReadWithTheConversionOrRangeError) {
 
     RecordingServices services;
     TempFolder folder;
-    TDataMod d;
-    d.Ptq = d.Dc = -7.5;
+    TDataMod d = DataSetInHand();
+    d.Title1 = "title in hand";
+    const TDataMod before = d;
     const int filesBefore = OpenFileCount();
     EXPECT_FALSE(ReadText(folder, d, CrLfText(lines)));
     EXPECT_EQ(services.messages, std::vector<std::string>{c.message});
     EXPECT_EQ(OpenFileCount(), filesBefore);
-    EXPECT_EQ(d.Title1, SampleDataSet().Title1);  // read before the failure
-    EXPECT_EQ(d.Dc, -7.5);                         // after every case's failure
+    ExpectSameDataModule(before, d);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,19 +126,24 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValueCase{6, 2, "99x", "'99x' is not a valid integer value"},
                       BadValueCase{40, 3, "--1.5", "'--1.5' is not a valid floating point value"}));
 
-TEST(MalformedInputFile, ValuesBeforeABadValueStayAndLaterOnesAreUntouched) {
-    std::vector<std::string> lines = InputFileLines(SampleDataSet());
-    lines[33] = "    0.80    0.45    2.50    0.40    nan    0.35";
+// A file that differs from the data set in hand in every value before its
+// bad one: none of those values reaches the data set.
+TEST(MalformedInputFile, ValuesBeforeABadValueDoNotReachTheDataSet) {
+    TDataMod other = SampleDataSet();
+    other.Title1 = "another area";
+    other.Ns = 3;
+    other.Kd = 0;
+    other.Dr = 0.60;
+    other.Dx = 1.75;
+    for (int s = 1; s <= 3; ++s) other.Ts[s] = 4.0;
+    std::vector<std::string> lines = InputFileLines(other);
+    lines[33] = "    0.60    0.45    1.75    0.40    nan    0.35";
     RecordingServices services;
     TempFolder folder;
-    TDataMod d;
-    d.Dq = d.Ptq = d.Per = -7.5;
+    TDataMod d = DataSetInHand();
     EXPECT_FALSE(ReadText(folder, d, CrLfText(lines)));
-    EXPECT_EQ(d.Dx, 2.50);
-    EXPECT_EQ(d.Ptx, 0.40);
-    EXPECT_EQ(d.Dq, -7.5);
-    EXPECT_EQ(d.Ptq, -7.5);
-    EXPECT_EQ(d.Per, -7.5);
+    EXPECT_EQ(services.messages, std::vector<std::string>{"'nan' is not a valid floating point value"});
+    ExpectSameDataModule(DataSetInHand(), d);
 }
 
 TEST(MalformedInputFile, SevenSeasonsAreARangeErrorAfterSeasonFour) {
@@ -147,34 +153,31 @@ TEST(MalformedInputFile, SevenSeasonsAreARangeErrorAfterSeasonFour) {
     lines[7] += "     1.0     1.0     1.0";
     RecordingServices services;
     TempFolder folder;
-    TDataMod d;
-    d.A[1] = -7.5;
+    TDataMod d = DataSetInHand();
+    d.Ns = 2;
+    d.Ts[1] = 6.0;
+    const TDataMod before = d;
     EXPECT_FALSE(ReadText(folder, d, CrLfText(lines)));
     EXPECT_EQ(services.messages, std::vector<std::string>{"Range check error"});
-    EXPECT_EQ(d.Ns, 7);
-    for (int s = 1; s <= 4; ++s) EXPECT_EQ(d.Ts[s], sample.Ts[s]) << s;
-    EXPECT_EQ(d.A[1], -7.5);
+    ExpectSameDataModule(before, d);
 }
 
-// A file whose Ns was edited to 0: the lines stay in step, and lines 20 and
-// 21, whose values follow the seasons, are not read.
+// A file whose Ns was edited to 0: the lines stay in step, lines 20 and 21,
+// whose values follow the seasons, each give the message, and the data set
+// keeps its seasons and every other value.
 TEST(MalformedInputFile, NoSeasonsWithDrainsGivesTheMessageForLines20And21) {
     const TDataMod sample = SampleDataSet();
     std::vector<std::string> lines = InputFileLines(sample);
     lines[3] = "      1250.5    0       1       1       4       1";
     RecordingServices services;
     TempFolder folder;
-    TDataMod d;
-    d.Dd = d.Cxa0 = -7.5;
-    d.Ts[1] = -7.5;
+    TDataMod d = DataSetInHand();
+    d.Title1 = "title in hand";
+    d.Dq = d.Dd = d.Cxa0 = 2.25;
+    const TDataMod before = d;
     EXPECT_FALSE(ReadText(folder, d, CrLfText(lines)));
     EXPECT_EQ(services.messages, (std::vector<std::string>{kNotCorrect, kNotCorrect}));
-    EXPECT_EQ(d.Ts[1], -7.5);
-    EXPECT_EQ(d.CAmax, sample.CAmax);
-    EXPECT_EQ(d.Dq, sample.Dq);
-    EXPECT_EQ(d.Dc, sample.Dc);
-    EXPECT_EQ(d.Dd, -7.5);
-    EXPECT_EQ(d.Cxa0, -7.5);
+    ExpectSameDataModule(before, d);
 }
 
 TEST(MalformedInputFile, ADataLineEndingEarlyNamesItsLine) {
@@ -182,12 +185,61 @@ TEST(MalformedInputFile, ADataLineEndingEarlyNamesItsLine) {
     lines[13] = "        0.050   0.010   0.040";  // Lc/Io of line 6 with three values for four seasons
     RecordingServices services;
     TempFolder folder;
-    TDataMod d;
+    TDataMod d = DataSetInHand();
+    d.Lc[2] = 0.125;
+    const TDataMod before = d;
     EXPECT_FALSE(ReadText(folder, d, CrLfText(lines)));
     EXPECT_EQ(services.messages,
               std::vector<std::string>{"Line 14 of the input file ends before all its values were read."});
-    EXPECT_EQ(d.Lc[2], 0.040);
+    ExpectSameDataModule(before, d);
 }
+
+// Files a user may open by mistake: notes renamed .inp, and the program's own
+// result and frequency files. Each is refused with the reader's message and
+// the data set in hand keeps every value, title, key and layout flag.
+struct NotAnInputFileCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> messages;
+};
+
+void PrintTo(const NotAnInputFileCase& c, std::ostream* os) { *os << c.name; }
+
+std::string GoldenOutput(const std::string& name) {
+    const std::vector<std::string> lines = ReadTextLines(std::string(KORVANE_SOURCE_DIR) + "/tests/model/golden/" + name);
+    return CrLfText(lines);
+}
+
+class NotAnInputFile : public ::testing::TestWithParam<NotAnInputFileCase> {};
+
+TEST_P(NotAnInputFile, LeavesTheDataSetInHandAsItWas) {
+    const NotAnInputFileCase& c = GetParam();
+    RecordingServices services;
+    TempFolder folder;
+    TDataMod d = DataSetInHand();
+    const int filesBefore = OpenFileCount();
+    EXPECT_FALSE(ReadText(folder, d, c.text));
+    EXPECT_EQ(services.messages, c.messages);
+    EXPECT_EQ(OpenFileCount(), filesBefore);
+    ExpectSameDataModule(DataSetInHand(), d);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotAnInputFile,
+    ::testing::Values(
+        // Two lines: every value past the end reads as 0, so the file would
+        // have passed for a data set without seasons.
+        NotAnInputFileCase{"ShortNote", "Field visit\r\nbring the piezometer readings\r\n",
+                           {kRiceMessage, kNotCorrect}},
+        NotAnInputFileCase{"LongerNote",
+                           "Field visit\r\nNorth block\r\n\r\nbring the piezometer readings\r\n"
+                           "and the drain outflow of 12 May\r\n",
+                           {"'bring' is not a valid floating point value"}},
+        NotAnInputFileCase{"ResultFile", GoldenOutput("annual_no_drains.res"),
+                           {"'The' is not a valid floating point value"}},
+        NotAnInputFileCase{"FrequencyFile", GoldenOutput("four_seasons_99_years.frq"),
+                           {"'\"YEAR:' is not a valid floating point value"}}),
+    [](const ::testing::TestParamInfo<NotAnInputFileCase>& info) { return std::string(info.param.name); });
 
 TEST(MalformedInputFile, AFileThatCannotBeOpenedChangesNothing) {
     RecordingServices services;
@@ -242,12 +294,13 @@ TEST(MalformedInputFile, RandomDamageNeverCrashes) {
                 for (std::uint32_t k = next(3000); k > 0; --k) text.push_back(static_cast<char>(next(256)));
         }
         RecordingServices services;
-        TDataMod d;
+        TDataMod d = DataSetInHand();
         SCOPED_TRACE(round);
         const bool read = ReadText(folder, d, text);
         if (!read) {
             ASSERT_FALSE(services.messages.empty());
             EXPECT_NE(services.messages.back(), kRiceMessage);
+            ExpectSameDataModule(DataSetInHand(), d);
         }
         for (const std::string& m : services.messages) EXPECT_LT(m.size(), 200u) << m;
         ASSERT_EQ(OpenFileCount(), filesBefore);

@@ -104,6 +104,50 @@ inline void ExpectSameDataSet(const TDataMod& expected, const TDataMod& actual) 
         for (int s = 1; s <= expected.Ns; ++s) EXPECT_EQ((expected.*field)[s], (actual.*field)[s]) << name << s;
 }
 
+// The data set of a user who has a file open: the sample with the layout
+// state of a file just read, and the other parts of the data module in use
+// (file names, the group in hand, a series under way).
+inline TDataMod DataSetInHand() {
+    TDataMod d = SampleDataSet();
+    d.LineCount = 44;
+    d.FormatKey = 99;
+    d.Line1Short = false;
+    d.Line2Short = true;
+    d.OutputBaseName = "/data/in hand.inp";
+    d.GroupTitle1 = "group in hand";
+    d.GroupKey = std::string("Zs");
+    d.SeriesCount = 2;
+    d.RowCount = 3;
+    d.Series[1].SetLength(3);
+    d.Series[1][2] = 4.25;
+    d.Lines.Append("a line shown");
+    d.AnnualStep = 2;
+    d.AnnualMode = true;
+    return d;
+}
+
+// Every field the input-file reader writes agrees, in all four seasons, and
+// the rest of the data module that a reader must leave alone is as it was
+// (FileName aside: a caller of the reader sets it to the file to be read).
+inline void ExpectSameDataModule(const TDataMod& expected, const TDataMod& actual) {
+    ExpectSameDataSet(expected, actual);
+    for (const auto& [name, field] : SeasonFields())
+        for (int s = expected.Ns + 1; s <= 4; ++s) EXPECT_EQ((expected.*field)[s], (actual.*field)[s]) << name << s;
+    EXPECT_EQ(expected.LineCount, actual.LineCount);
+    EXPECT_EQ(expected.FormatKey, actual.FormatKey);
+    EXPECT_EQ(expected.Line1Short, actual.Line1Short);
+    EXPECT_EQ(expected.Line2Short, actual.Line2Short);
+    EXPECT_EQ(expected.OutputBaseName, actual.OutputBaseName);
+    EXPECT_EQ(expected.GroupTitle1, actual.GroupTitle1);
+    EXPECT_EQ(expected.GroupKey, actual.GroupKey);
+    EXPECT_EQ(expected.SeriesCount, actual.SeriesCount);
+    EXPECT_EQ(expected.RowCount, actual.RowCount);
+    EXPECT_EQ(expected.Series, actual.Series);
+    EXPECT_EQ(expected.Lines, actual.Lines);
+    EXPECT_EQ(expected.AnnualStep, actual.AnnualStep);
+    EXPECT_EQ(expected.AnnualMode, actual.AnnualMode);
+}
+
 // Open file descriptors of this process, to show that a command left none open.
 inline int OpenFileCount() {
     int n = 0;

@@ -189,9 +189,11 @@ TEST_F(FocusWatcherTest, OnlyAFocusOutToAnotherControlIsAnExit) {
     Send(first, QEvent::FocusOut, Qt::ActiveWindowFocusReason);  // another window became active
     Send(first, QEvent::FocusOut, Qt::PopupFocusReason);         // a combo's list opened
     EXPECT_TRUE(log.empty());
+    // Every gain of the focus is an entry, so the hint follows the focus.
     Send(first, QEvent::FocusIn, Qt::TabFocusReason);
-    Send(first, QEvent::FocusIn, Qt::PopupFocusReason);
-    EXPECT_EQ(log, std::vector<std::string>{"enter"});
+    Send(first, QEvent::FocusIn, Qt::PopupFocusReason);        // a combo's list closed
+    Send(first, QEvent::FocusIn, Qt::ActiveWindowFocusReason);  // the window became active
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "enter", "enter"}));
     // The focus taken away to no control at all (as when the window goes).
     log.clear();
     first->setFocus(Qt::TabFocusReason);
@@ -224,6 +226,24 @@ TEST_F(FocusWatcherTest, AfterAnExitTheFocusGoesToTheControlTheUserMovedTo) {
     first->setFocus(Qt::MouseFocusReason);
     second->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(QApplication::focusWidget(), second);
+}
+
+// A field clicked while its window is not active (after a message box where
+// no window manager activates the window again): the focus moves there at
+// once, the field gets it only with the activation the click brings, and it
+// is entered then.
+TEST_F(FocusWatcherTest, AFieldFocusedWhileItsWindowIsInactiveIsEnteredOnActivation) {
+    watcher.Watch(first, [&] { log.push_back("first enter"); }, [&] { log.push_back("first exit"); });
+    watcher.Watch(second, [&] { log.push_back("second enter"); }, [&] { log.push_back("second exit"); });
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+    first->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(log.empty());  // no event while the window is inactive, so no exit of the second field
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_EQ(log, std::vector<std::string>{"first enter"});
 }
 
 TEST_F(InputPageTest, LeavingAFieldByTheFocusRunsItsCheckAndTheFocusGoesOn) {

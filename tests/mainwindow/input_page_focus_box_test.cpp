@@ -1,6 +1,7 @@
 // Leaving a field whose check opens a real message box: the box takes the
 // focus from the field the user moved to, which must not count as leaving
-// that field too; once the box is answered the focus and the hint go on.
+// that field too; once the box is answered the focus and the hint go on,
+// whether or not a window manager activates the window again.
 #include <string>
 #include <vector>
 
@@ -79,6 +80,44 @@ TEST_F(InputPageTest, AMessageBoxWhileLeavingAFieldDoesNotRunTheNextFieldsCheck)
     EXPECT_EQ(QApplication::focusWidget(), form->Edit2_1);
     EXPECT_FALSE(Shown(form->ExplainEdit1));
     EXPECT_EQ(Text(form->ExplainEdit2), "Nr of years for the model to run");
+    form->hide();
+}
+
+// Without a window manager nothing activates the main window after the box:
+// the field the user clicks then gets the focus only with the activation
+// that the click brings, and its hint must come with it.
+TEST_F(InputPageTest, TheFirstFieldClickedAfterABoxShowsItsHint) {
+    form->show();
+    form->PageControl1->setCurrentIndex(TMainForm::kInputTab);
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    QApplication::processEvents();
+    A(1)->setFocus(Qt::MouseFocusReason);
+    if (QApplication::focusWidget() != A(1)) GTEST_SKIP() << "the window did not get the focus";
+
+    {
+        AnsweredBoxes boxes;
+        ModalWatchdog watchdog("box");
+        Type(A(1), "1.2");
+        B(1)->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(boxes.shown, std::vector<std::string>{"The irrigated area fraction cannot be greater than unity"});
+    }
+    EXPECT_EQ(Text(form->ExplainEdit2), "of total area (0 <= B <= 1)");
+
+    // The box has closed and left no window active, as a bare X server does.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+    form->Edit2_1->setFocus(Qt::MouseFocusReason);  // the click, in a window not yet active
+    Reactivate(form.get());                          // the activation that follows it
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit2_1);
+    EXPECT_FALSE(Shown(form->ExplainEdit1));
+    EXPECT_EQ(Text(form->ExplainEdit2), "Nr of years for the model to run");
+
+    // The next field clicked in the active window is entered as always.
+    Ts(2)->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(Text(form->ExplainEdit2), "Duration of season 2 in months, integer");
     form->hide();
 }
 

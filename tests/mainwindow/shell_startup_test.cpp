@@ -80,6 +80,18 @@ TEST_F(ShellTest, ActionsWithTheirCaptionsShortcutsAndStartStates) {
     }
 }
 
+// OutputOpen carries its own hint; the Output page's button bound to it keeps
+// its own, and binding gives no other action a hint.
+TEST_F(ShellTest, OutputOpenHasItsHintAndItsButtonKeepsItsOwn) {
+    EXPECT_EQ(MainForm->OutputOpen->toolTip().toStdString(), "Open an output file");
+    EXPECT_EQ(MainForm->OutputFile_Button->toolTip().toStdString(), "Open an existing output file");
+    for (QAction* a : MainForm->ActionList1) {
+        if (a == MainForm->OutputOpen) continue;
+        // Qt's tooltip of an action without one is its caption without the '&'.
+        EXPECT_EQ(a->toolTip(), QString(a->text()).remove('&')) << a->objectName().toStdString();
+    }
+}
+
 TEST_F(ShellTest, MenuItemsInTheirOrder) {
     QList<QAction*> menus = MainForm->MainMenu1->actions();
     ASSERT_EQ(menus.size(), 2);

@@ -337,6 +337,24 @@ TEST_F(OutputGroupsTest, ARunAfterAGroupFileEnablesOutputGroupsAgain) {
     EXPECT_EQ(Memo(f()->Output_Memo).front(), "\"Data from: " + Data("after_group.res") + "\"");
 }
 
+TEST_F(OutputGroupsTest, TheInputPageKeepsItsOwnSeasonCountAfterGo) {
+    OpenInput(Example("two_seasons_drains_reuse.inp"));
+    ASSERT_EQ(DataMod.Ns, 2);
+    OpenResult("four_seasons_99_years");
+    Go(4);
+    ASSERT_EQ(DataMod.Ns, 4);  // the group's time frame
+    f()->PageControl1->setCurrentWidget(f()->Input_TabSheet);
+    f()->ApplyInputRules();
+    // With drains the rules enable the drainage inputs of the page's two seasons only.
+    EXPECT_TRUE(f()->SeasonEdits[3][2]->isEnabled());
+    EXPECT_FALSE(f()->SeasonEdits[3][3]->isEnabled());
+    EXPECT_FALSE(f()->SeasonEdits[3][4]->isEnabled());
+    services.messages.clear();
+    f()->SeasonEdits[1][1]->setText("12");  // with four seasons the message would say "1 to 9"
+    f()->EditSeasonDurationExit(f()->SeasonEdits[1][1]);
+    EXPECT_EQ(services.messages, std::vector<std::string>{"The duration of the season ranges from 1 to 11"});
+}
+
 void Save(QWidget* widget, const char* name) {
     if (!std::filesystem::is_directory("/tmp/korvane-shots")) return;
     widget->grab().save(QString("/tmp/korvane-shots/%1.png").arg(name));
