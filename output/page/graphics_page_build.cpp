@@ -59,7 +59,7 @@ void TMainForm::BuildGraphicsPage() {
     BindButtonToAction(SeeGraphButton, GraphOpen);
 
     // The File menu's item for Open graph.
-    GraphOpen->setStatusTip(QStringLiteral("Open a graphis file"));
+    GraphOpen->setToolTip(QStringLiteral("Open a graphis file"));
 
     // The Output page is built first; its See graph button draws on this page.
     connect(ViewGraph_Button, &QPushButton::clicked, this, Guarded([this] { ViewGraph_ButtonClick(); }));

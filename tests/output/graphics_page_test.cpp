@@ -101,6 +101,10 @@ TEST_F(GraphicsPageTest, LayoutOfTheImageAndTheFiveButtons) {
     EXPECT_EQ(f->GraphImage->geometry(), QRect(0, 0, 747, 447));
     EXPECT_TRUE(f->GraphImage->hasScaledContents());
     EXPECT_EQ(f->SaltImage2->geometry(), QRect(593, 264, 142, 168));
+    // The actions: Save graph on Ctrl+R, Open graph on Ctrl+G with the File menu item's hint.
+    EXPECT_EQ(f->GraphSave->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_EQ(f->GraphOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    EXPECT_EQ(f->GraphOpen->toolTip().toStdString(), "Open a graphis file");
 }
 
 TEST_F(GraphicsPageTest, ShownBeforeAnyGroupShowsTheCartoon) {
