@@ -352,3 +352,80 @@ TEST(GraphDrawing, CommaSeparatorInTheLabels) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CurveCase {
+    const char* name;
+    GraphGroup group;
+    const char* legend;
+    std::int32_t offset;  // of the first rise from the end of row 0's season
+    int penWidth;
+    Colour pen;
+};
+
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
+
+class GraphCurves : public ::testing::TestWithParam<CurveCase> {};
+
+TEST_P(GraphCurves, FirstRiseAfterTheLegend) {
+    const CurveCase& c = GetParam();
+    const RecordingCanvas canvas = Drawn(c.group);
+    const int legend = canvas.IndexOfText(c.legend);
+    ASSERT_GE(legend, 0) << c.legend;
+    ASSERT_LT(static_cast<std::size_t>(legend) + 1, canvas.ops.size());
+    const CanvasOp& rise = canvas.ops[static_cast<std::size_t>(legend) + 1];
+    EXPECT_EQ(rise.kind, CanvasOp::Kind::Line);
+    EXPECT_EQ(rise.from.x, 220 + c.offset);  // row 0 ends at x = 220 (two seasons over two years)
+    EXPECT_EQ(rise.to.x, rise.from.x);
+    EXPECT_EQ(rise.penWidth, c.penWidth);
+    EXPECT_EQ(rise.pen, c.pen);
+    EXPECT_EQ(canvas.ops[static_cast<std::size_t>(legend)].font, c.pen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, GraphCurves,
+    ::testing::Values(
+        CurveCase{"Cxf column 5 steps without offset, wide",
+                  MakeGraphGroup("Cxf", 7, 2, 2, {{5, {1, 2, 3, 4}}}), "Ci", 0, 2, kSilver},
+        CurveCase{"EaU steps without offset", MakeGraphGroup("EaU", 6, 2, 2, {{6, {1, 2, 3, 4}}}), "EaU", 0, 1,
+                  kNavy},
+        CurveCase{"Gd column 3 two pixels right", MakeGraphGroup("Gd", 6, 2, 2, {{3, {1, 2, 3, 4}}}), "Gb", 2, 1,
+                  kGreen},
+        CurveCase{"FfA column 1 one pixel left", MakeGraphGroup("FfA", 6, 2, 2, {{1, {50, 60, 70, 80}}}), "FfA", -1,
+                  1, kGreen},
+        CurveCase{"LrA column 4 three pixels right", MakeGraphGroup("LrA", 4, 2, 2, {{4, {1, 2, 3, 4}}}), "LrAve", 3,
+                  1, Colour{0, 255, 0}}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST(GraphDrawing, SaltStorageIsOnePolyline) {
+    const RecordingCanvas c = Drawn(MakeGraphGroup("Zs", 6, 2, 2, {{6, {1, 2, 3, 4}}}));
+    const int legend = c.IndexOfText("Zs");
+    ASSERT_GE(legend, 0);
+    // Three segments, each from the end of one row's season to the next.
+    for (int k = 1; k <= 3; ++k) {
+        const CanvasOp& seg = c.ops[static_cast<std::size_t>(legend + k)];
+        EXPECT_EQ(seg.from.x, 70 + 150 * k);
+        EXPECT_EQ(seg.to.x, 70 + 150 * (k + 1));
+        EXPECT_EQ(seg.pen, kNavy);
+    }
+    EXPECT_EQ(c.FindText("Salt storage Zs in m.dS/m")->font, kNavy);
+}
+
+TEST(GraphDrawing, AreaLegendsShowTheNamesAlone) {
+    const RecordingCanvas c =
+        Drawn(MakeGraphGroup("A", 5, 1, 2, {{1, {60, 60}}, {4, {0.5, 0.5}}, {5, {4, 4}}}));
+    EXPECT_NE(c.FindText("Uc"), nullptr);
+    EXPECT_EQ(c.FindText("Kr"), nullptr);  // the key read with the group is not drawn
+    EXPECT_EQ(c.FindText("Area fractions (%)")->font, kMaroon);
+    EXPECT_EQ(
+        c.FindText("Only applicable values are shown depending on the parameter values employed")->from,
+        (PixelPoint{293, 45}));
+}
+
+}  // namespace
