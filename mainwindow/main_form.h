@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -272,12 +273,26 @@ public:
     std::string ResultInHand;    // the result file the Output page shows, which Go reads
     // --- end of output groups and group files ---
 
-    // --- groups, graphs and the Graphics page (later) ---
-    void BuildGraphicsPage();    // the page's fixed picture until the graph page is built
-    QLabel* SaltImage2 = nullptr;  // the cartoon shown while there is no graph
+    // --- groups, graphs and the Graphics page ---
+    // (graphics_page_*.cpp, graph_view.cpp)
+    void BuildGraphicsPage();    // the Graphics page's image, cartoon and five buttons
     void Graphics_TabSheetShow();
+    void ShowSymbolsButtonClick();  // shows OutputSymbolsForm
     void GraphOpen_Execute();
     void GraphSave_Execute();
+    void ViewGraph_ButtonClick();   // "See graph" on the Output page
+    // Draws the group in hand on a fresh picture; on no data sets GraphNotMade
+    // after the message and leaves the picture, the page and Save graph alone.
+    void DrawGraph();
+    QLabel* GraphImage = nullptr;               // the graph or an opened picture, stretched to 747 x 447
+    QLabel* SaltImage2 = nullptr;               // the cartoon shown while there is no graph
+    QPushButton* GroupFileButton = nullptr;     // "Group file" (action GroupOpen)
+    QPushButton* OutputFileButton = nullptr;    // "Output file" (action OutputOpen)
+    QPushButton* ShowSymbolsButton = nullptr;   // "Symbols"
+    QPushButton* SaveGraph_Button = nullptr;    // "Save graph" (action GraphSave)
+    QPushButton* SeeGraphButton = nullptr;      // "Open graph " (action GraphOpen)
+    QImage GraphPicture;                        // the picture GraphImage holds, at its own size
+    bool GraphPictureOpened = false;            // GraphPicture was opened from a file, not drawn
     void GroupSave_Execute();
     void GroupOpen_Execute();
     // --- end of groups, graphs and the Graphics page ---

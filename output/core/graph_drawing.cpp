@@ -1,0 +1,413 @@
+// The graph of the group in hand, drawn on a canvas in the steps of See graph:
+// background, titles, value axis, time axis, the group's own caption, remark,
+// legends and curves, the axes over the curves, and the footer.
+#include "output/core/graph_drawing.h"
+
+#include <algorithm>
+
+#include "platform/core/errors.h"
+#include "platform/core/file_system.h"
+#include "platform/core/number_text.h"
+
+namespace {
+
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kTeal{0, 128, 128};
+constexpr Colour kLabelGround{250, 255, 245};
+constexpr Colour kMaroon{128, 0, 0};
+constexpr Colour kBlue{0, 0, 255};
+constexpr Colour kGreen{0, 128, 0};
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kLime{0, 255, 0};
+constexpr Colour kSilver{192, 192, 192};
+constexpr Colour kFuchsia{255, 0, 255};
+constexpr Colour kLightOrange{253, 213, 138};
+constexpr Colour kNavy{0, 0, 128};
+constexpr Colour kOlive{128, 128, 0};
+constexpr Colour kYellow{255, 255, 0};
+
+enum class Curve {
+    Salinity,   // polyline with not-applicable stretches dotted or white
+    Plain,      // polyline
+    Steps,      // each row's value held over its season, columns offset apart
+    FlatSteps,  // the same without offset
+    Bars,       // one bar per season from the zero line
+};
+
+struct GroupStyle {
+    const char* caption;  // nullptr: none
+    bool navyCaption;
+    std::int32_t remarkX;
+    const char* remark;     // nullptr: none
+    const char* names[8];   // by column 1..7 (element 0 unused)
+    const Colour* colours;  // by column 1..7 (element 0 unused)
+    bool widePen;           // curves 2 pixels wide
+};
+
+constexpr const char* kRemarkKr = "Only applicable values are shown depending on the value of rotation key Kr";
+constexpr const char* kRemarkKd = "Only applicable values are shown depending on the value of drainage key Kd";
+constexpr const char* kRemarkEmployed = "Only applicable values are shown depending on the parameter values employed";
+constexpr const char* kRemarkGiven = "Only applicable values are shown depending on the parameter values given";
+
+// Column colours by column 1..7.
+constexpr Colour kSalinityColours[8] = {{}, kBlue, kGreen, kRed, kLime, kSilver, kFuchsia, kLightOrange};
+constexpr Colour kDischargeColours[8] = {{}, kBlue, kRed, kGreen, kLightOrange, {}, {}, {}};
+constexpr Colour kFlowColours[8] = {{}, kBlue, kGreen, kRed, kLime, {}, {}, {}};
+constexpr Colour kIrrigationColours[8] = {{}, kGreen, kFuchsia, kRed, kBlue, kMaroon, {}, {}};
+constexpr Colour kNavyColours[8] = {{}, kNavy, kNavy, kNavy, kNavy, kNavy, kNavy, kNavy};
+
+GroupStyle StyleOf(GraphKey key) {
+    // caption, navy caption, remark x, remark, legend names by column, colours, wide pen
+    switch (key) {
+        case GraphKey::CrA:
+            return {"Soil salinity, EC in dS/m", false, 300, kRemarkKr,
+                    {"", "CrA", "CrB", "CrU", "Cr4", "C0*", "C1*", "C2*"}, kSalinityColours, true};
+        case GraphKey::Cxf:
+            return {"Other salinities, EC in dS/m", false, 300, kRemarkKd,
+                    {"", "Cxf", "CxA", "Cxb", "Cqf", "Ci", "Cd", "Cw"}, kSalinityColours, true};
+        case GraphKey::Zs:
+            return {"Salt storage Zs in m.dS/m", true, 0, nullptr,
+                    {"", "", "", "", "", "", "Zs", ""}, kNavyColours, false};
+        case GraphKey::Gd:
+            return {"Drain/well discharge (m/season)", false, 293, kRemarkEmployed,
+                    {"", "Gd", "Ga", "Gb", "Gw", "", "", ""}, kDischargeColours, false};
+        case GraphKey::A:
+            return {"Area fractions (%)", false, 293, kRemarkEmployed,
+                    {"", "A", "B", "U", "Uc", "", "", ""}, kDischargeColours, false};
+        case GraphKey::Dw:
+            return {nullptr, false, 0, nullptr,
+                    {"", "", "", "", "", "Dw", "", ""}, kNavyColours, false};
+        case GraphKey::Kr:
+            return {"Crop rotation index (-)", true, 0, nullptr,
+                    {"", "", "", "", "", "Kr", "", ""}, kNavyColours, false};
+        case GraphKey::LrA:
+            return {"Pecolation in m/season", false, 300, kRemarkGiven,
+                    {"", "LrA", "LrB", "LrU", "LrAve", "", "", ""}, kFlowColours, false};
+        case GraphKey::RrA:
+            return {"Capillary rise in m/season", false, 300, kRemarkGiven,
+                    {"", "RrA", "RrB", "RrU", "RrAve", "", "", ""}, kFlowColours, false};
+        case GraphKey::It:
+            return {"Irrigation data in m/season", false, 300, kRemarkGiven,
+                    {"", "It", "Is", "Io", "IaA", "IaB", "", ""}, kIrrigationColours, false};
+        case GraphKey::FfA:
+            return {"Efficiency/sufficiency in %", false, 300, kRemarkGiven,
+                    {"", "FfA", "FfB", "FfT", "JsA", "JsB", "", ""}, kIrrigationColours, false};
+        case GraphKey::EaU:
+            return {"Actual evaporation from unirrigated land, m/season", true, 0, nullptr,
+                    {"", "", "", "", "", "", "EaU", ""}, kNavyColours, false};
+        case GraphKey::Unknown: break;
+    }
+    return {nullptr, false, 0, nullptr, {"", "", "", "", "", "", "", ""}, kNavyColours, false};
+}
+
+Curve CurveOf(GraphKey key, int column) {
+    switch (key) {
+        case GraphKey::CrA: return Curve::Salinity;
+        case GraphKey::Cxf: return column <= 4 ? Curve::Salinity : Curve::FlatSteps;
+        case GraphKey::Zs: return Curve::Plain;
+        case GraphKey::EaU: return Curve::FlatSteps;
+        case GraphKey::Dw:
+        case GraphKey::Kr: return Curve::Bars;
+        default: return Curve::Steps;
+    }
+}
+
+// The offset that keeps step lines of equal values apart: each column one
+// pixel further right and two higher; the first It and FfA columns one left.
+std::int32_t StepOffset(GraphKey key, int column) {
+    if ((key == GraphKey::It || key == GraphKey::FfA) && column == 1) return -1;
+    return column - 1;
+}
+
+Colour SeasonColour(std::int32_t season) {
+    switch (season) {
+        case 1: return kOlive;
+        case 2: return kSilver;
+        case 3: return kYellow;
+        default: return kRed;
+    }
+}
+
+class GraphPainter {
+public:
+    GraphPainter(const GraphGroup& g, const GraphScaling& s, Canvas& c) : g_(g), s_(s), c_(c) {}
+
+    void Draw(char sep) {
+        Background();
+        Titles();
+        // The ground of every text from here on, the labels' colour, the axes' pen.
+        c_.SetBrushColour(kLabelGround);
+        c_.SetFontColour(kMaroon);
+        c_.SetPenColour(kBlue);
+        ValueAxisTicksAndLabels(sep);
+        TimeAxis();
+        GroupCurves();
+        Axes();
+        Footer();
+    }
+
+private:
+    PixelPoint Point(std::int32_t x, std::int32_t y) const { return {x, y}; }
+    void Line(PixelPoint from, PixelPoint to) {
+        c_.MoveTo(from);
+        c_.LineTo(to);
+    }
+
+    void Background() {
+        c_.SetPenColour(kBlue);
+        c_.SetPenWidth(1);
+        c_.SetPenStyle(PenStyle::Solid);
+        c_.SetFontBold(true);
+        c_.SetBrushColour(kWhite);
+        c_.FillRect(0, 0, kGraphWidth, kGraphHeight);
+    }
+
+    void Titles() {
+        c_.SetFontColour(kTeal);
+        // The water-table graph has its legend where the caption would be, higher up.
+        const std::int32_t y = g_.Key == GraphKey::Dw ? 10 : 15;
+        c_.TextOut({120, y}, g_.Title1);
+        c_.TextOut({120, y + 15}, g_.Title2);
+    }
+
+    void ValueAxisTicksAndLabels(char sep) {
+        const ValueAxis axis = DrawnValueAxis(g_, s_);
+        const std::vector<std::string> labels = ValueAxisLabels(axis, sep);
+        std::size_t next = 0;
+        for (std::int32_t k = axis.firstTick; k <= axis.intervals; ++k) {
+            const std::int32_t y = Nearest(kPlotTop + static_cast<Extended>(kPlotHeight) * k / axis.intervals);
+            Line({kPlotLeft, y}, {kPlotLeft - 4, y});
+            if (k == axis.intervals && !axis.bottomLabel) continue;
+            const std::string& label = labels.at(next++);
+            // Ends 6 pixels left of the axis, centred on the tick.
+            c_.TextOut({kPlotLeft - 6 - c_.TextWidth(label), y - Nearest(c_.TextHeight(label) * 0.5L)}, label);
+        }
+    }
+
+    void TimeAxis() {
+        c_.TextOut({65, 380}, "0");
+        c_.TextOut({625, 395}, "Year");
+        for (std::int32_t year = 0; year < g_.Ny; ++year) {
+            for (std::int32_t season = 1; season <= g_.Ns; ++season) {
+                const std::int32_t j = year * g_.Ns + season - 1;
+                // A group cut short inside a year stops at its last row.
+                if (j >= g_.RowCount) return;
+                const std::int32_t x = s_.PointX[j];
+                if (season == g_.Ns) {
+                    c_.TextOut({x - 5, 380}, IntToText(year + 1));
+                    Line({x, kPlotBottom}, {x, kPlotBottom + 6});
+                } else {
+                    Line({x, kPlotBottom}, {x, kPlotBottom + 4});
+                }
+            }
+        }
+    }
+
+    void GroupCurves() {
+        const GroupStyle style = StyleOf(g_.Key);
+        if (style.caption != nullptr) {
+            c_.SetFontColour(style.navyCaption ? kNavy : kMaroon);
+            c_.TextOut({80, 55}, style.caption);
+            c_.SetFontColour(kMaroon);
+        }
+        if (style.remark != nullptr) {
+            c_.SetFontBold(false);
+            c_.TextOut({style.remarkX, 45}, style.remark);
+            c_.SetFontBold(true);
+        }
+        std::int32_t count = 0;
+        for (int i : DrawnColumns(g_)) {
+            const Colour colour = style.colours[i];
+            c_.SetFontColour(colour);
+            const PixelPoint at = g_.Key == GraphKey::Dw ? PixelPoint{80, 50} : PixelPoint{85 + 50 * count, 70};
+            c_.TextOut(at, LegendText(g_.Key, i, s_.SeriesFactor[i]));
+            ++count;
+            c_.SetPenColour(colour);
+            c_.SetPenWidth(style.widePen ? 2 : 1);
+            c_.SetPenStyle(PenStyle::Solid);
+            switch (CurveOf(g_.Key, i)) {
+                case Curve::Salinity: SalinityPolyline(i, colour); break;
+                case Curve::Plain: Polyline(i); break;
+                case Curve::Steps: Steps(i, StepOffset(g_.Key, i)); break;
+                case Curve::FlatSteps: Steps(i, 0); break;
+                case Curve::Bars: Bars(); break;
+            }
+        }
+        // What every group leaves for the axes and the footer.
+        c_.SetPenWidth(1);
+        c_.SetPenStyle(PenStyle::Solid);
+        if (g_.Key != GraphKey::Zs && g_.Key != GraphKey::EaU) c_.SetPenColour(kBlue);
+        c_.SetFontColour(kMaroon);
+        c_.SetBrushColour(kLabelGround);
+    }
+
+    // A not-applicable value (or one at the axis bottom) lies on the bottom
+    // edge: the line keeps the height before it, dotted silver, or white (a
+    // gap) while the same season stays so in the next two years; the climb
+    // back from the edge is white.
+    void SalinityPolyline(int i, Colour colour) {
+        std::vector<std::int32_t> p = s_.PointY[i].Items();
+        const auto& x = s_.PointX;
+        const std::int32_t rows = g_.RowCount;
+        for (std::int32_t j = 1; j < rows; ++j) {
+            const auto at = [&](std::int32_t k) { return p.at(static_cast<std::size_t>(k)); };
+            if (at(j) == kPlotBottom) {
+                p[j] = p[j - 1];
+                c_.SetPenStyle(PenStyle::Dotted);
+                c_.SetPenWidth(1);
+                c_.SetPenColour(kSilver);
+                if (j < rows - 2 * g_.Ns && at(j + g_.Ns) == at(j + 2 * g_.Ns)) c_.SetPenColour(kWhite);
+            } else if (at(j - 1) == kPlotBottom && at(j) < kPlotBottom) {
+                p[j - 1] = p[j];
+                c_.SetPenColour(kWhite);
+            }
+            Line({x[j - 1], p[j - 1]}, {x[j], p[j]});
+            c_.SetPenStyle(PenStyle::Solid);
+            c_.SetPenWidth(2);
+            c_.SetPenColour(colour);
+        }
+    }
+
+    void Polyline(int i) {
+        const auto& p = s_.PointY[i];
+        for (std::int32_t j = 1; j < g_.RowCount; ++j) Line({s_.PointX[j - 1], p[j - 1]}, {s_.PointX[j], p[j]});
+    }
+
+    // Row j's value held over its season; row 0's season has no line, its
+    // value is the foot of the first rise.
+    void Steps(int i, std::int32_t o) {
+        const auto& p = s_.PointY[i];
+        for (std::int32_t j = 1; j < g_.RowCount; ++j) {
+            const std::int32_t x0 = s_.PointX[j - 1] + o;
+            c_.MoveTo({x0, p[j - 1] - 2 * o});
+            c_.LineTo({x0, p[j] - 2 * o});
+            c_.LineTo({s_.PointX[j] + o, p[j] - 2 * o});
+        }
+    }
+
+    // Bars from the zero line, up for values above 0, down otherwise, in the
+    // colour of the row's season; row 0 has none.
+    void Bars() {
+        const Extended height = static_cast<Extended>(s_.AxisMax[5]) - s_.AxisMin[5];
+        const std::int32_t y0 =
+            kPlotBottom - Nearest((0 - static_cast<Extended>(s_.AxisMin[5])) * kPlotHeight / height);
+        const auto& p = s_.PointY[5];
+        for (std::int32_t j = 1; j < g_.RowCount; ++j) {
+            c_.SetBrushColour(SeasonColour(j % g_.Ns + 1));
+            if (g_.Series[5][j] > 0) {
+                c_.FillRect(s_.PointX[j - 1], p[j], s_.PointX[j], y0);
+            } else {
+                c_.FillRect(s_.PointX[j - 1], y0, s_.PointX[j], p[j]);
+            }
+        }
+        c_.SetBrushColour(kLabelGround);
+    }
+
+    void Axes() {
+        Line({kPlotLeft, kPlotBottom + 4}, {kPlotLeft, kPlotTop});
+        Line({kPlotLeft, kPlotBottom}, {kPlotRight, kPlotBottom});
+    }
+
+    void Footer() {
+        c_.SetFontColour(kMaroon);
+        c_.SetFontBold(true);
+        c_.TextOut({70, 415}, "Korvane: " + FileNamePart(g_.FileName));
+    }
+
+    const GraphGroup& g_;
+    const GraphScaling& s_;
+    Canvas& c_;
+};
+
+}  // namespace
+
+bool GraphHasData(const GraphGroup& g) {
+    if (g.Key == GraphKey::Unknown) return false;
+    if (g.Ns < 1 || g.Ns > 4) return false;
+    // Fewer rows than one year has seasons give no time axis.
+    if (g.RowCount < g.Ns || g.Ny < 1) return false;
+    return !DrawnColumns(g).empty();
+}
+
+void ScaleGraph(GraphGroup& g, GraphScaling& s) {
+    ComputeGraphRanges(g, s);
+    ScaleGraphAxes(g, s);
+    MapGraphToPixels(g, s);
+}
+
+ValueAxis DrawnValueAxis(const GraphGroup& g, const GraphScaling& s) {
+    ValueAxis axis;
+    switch (g.Key) {
+        case GraphKey::CrA:
+        case GraphKey::Cxf:
+        case GraphKey::LrA:
+        case GraphKey::RrA:
+        case GraphKey::It:
+        case GraphKey::Gd: {
+            // The column with the highest top (the first of equal ones) gives
+            // the intervals and decimals; the lowest bottom of all is the bottom.
+            bool first = true;
+            for (int i : DrawnColumns(g)) {
+                if (first || s.AxisMax[i] > axis.top) {
+                    axis.top = s.AxisMax[i];
+                    axis.intervals = s.AxisTicks[i];
+                    axis.decimals = s.AxisDecimals[i];
+                }
+                axis.bottom = first ? s.AxisMin[i] : std::min<std::int64_t>(axis.bottom, s.AxisMin[i]);
+                first = false;
+            }
+            break;
+        }
+        case GraphKey::FfA:
+        case GraphKey::A:
+            axis.top = 120;
+            axis.bottom = 0;
+            axis.intervals = 6;
+            axis.decimals = 0;
+            axis.firstTick = 1;  // no tick and no label at 120
+            break;
+        case GraphKey::Zs:
+        case GraphKey::EaU:
+        case GraphKey::Dw:
+        case GraphKey::Kr: {
+            const int i = GraphColumnOfKey(g.Key);
+            axis.top = s.AxisMax[i];
+            axis.bottom = s.AxisMin[i];
+            axis.intervals = s.AxisTicks[i];
+            axis.decimals = s.AxisDecimals[i];
+            // The depth of the water table is labelled down to the bottom.
+            axis.bottomLabel = g.Key == GraphKey::Dw;
+            break;
+        }
+        case GraphKey::Unknown: break;
+    }
+    if (axis.intervals < 1) axis.intervals = 1;
+    return axis;
+}
+
+std::vector<std::string> ValueAxisLabels(const ValueAxis& axis, char sep) {
+    std::vector<std::string> labels;
+    const Extended step = static_cast<Extended>(axis.top - axis.bottom) / axis.intervals;
+    for (std::int32_t k = axis.firstTick; k <= axis.intervals; ++k) {
+        if (k == axis.intervals && !axis.bottomLabel) break;
+        const double value = Store(static_cast<Extended>(axis.top) - k * step);
+        labels.push_back(FormatFixed(value, axis.decimals + 2, axis.decimals, sep));
+    }
+    return labels;
+}
+
+std::string LegendText(GraphKey key, int column, std::int32_t factor) {
+    if (column < 1 || column > 7) throw RangeError();
+    std::string name = StyleOf(key).names[column];
+    // The area group shows its names alone.
+    if (factor <= 1 || key == GraphKey::A) return name;
+    if (name.empty() || name.back() != '*') name += '*';
+    return name + IntToText(factor);
+}
+
+bool DrawGraphPicture(GraphGroup& g, GraphScaling& s, Canvas& canvas, char decimalSeparator) {
+    if (!GraphHasData(g)) return false;
+    ScaleGraph(g, s);
+    GraphPainter(g, s, canvas).Draw(decimalSeparator);
+    return true;
+}

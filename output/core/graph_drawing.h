@@ -1,0 +1,53 @@
+#pragma once
+// Graph drawing: the picture of a group on a canvas, with the group's titles,
+// caption, remark, legends and curves, the value and time axes with their
+// labels and ticks, and the footer. The drawing scales its copy of the group
+// first (graph_scaling.h); nothing else calls the scaling.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "output/core/graph_group.h"
+#include "output/core/graph_scaling.h"
+#include "platform/core/canvas.h"
+
+// The graph picture, in pixels.
+inline constexpr std::int32_t kGraphWidth = 747;
+inline constexpr std::int32_t kGraphHeight = 447;
+
+// The message when a group has nothing to draw.
+inline constexpr char kNoGraphDataMessage[] = "No data present. Graph is not made";
+
+// True when the group has something to draw: a key the graph knows, 1 to 4
+// seasons, at least one whole year of rows, and a present column among those
+// its key draws (the water-table and rotation-key columns count always).
+bool GraphHasData(const GraphGroup& group);
+
+// The three scaling steps in their order.
+void ScaleGraph(GraphGroup& group, GraphScaling& s);
+
+// The value axis as drawn: top and bottom (displayed units), intervals and
+// label decimals; ticks from `firstTick` to `intervals`; the bottom labelled
+// only when `bottomLabel`.
+struct ValueAxis {
+    std::int64_t top = 0;
+    std::int64_t bottom = 1000000;
+    std::int32_t intervals = 10;
+    std::int32_t decimals = 1;
+    std::int32_t firstTick = 0;
+    bool bottomLabel = false;
+};
+ValueAxis DrawnValueAxis(const GraphGroup& group, const GraphScaling& s);
+
+// The value-axis labels in drawing order, from the top down, formatted with
+// `decimalSeparator`.
+std::vector<std::string> ValueAxisLabels(const ValueAxis& axis, char decimalSeparator);
+
+// The legend of column i: its name, with "*" and the factor when that is above 1.
+std::string LegendText(GraphKey key, int column, std::int32_t factor);
+
+// Scales the group and draws its graph on a canvas of kGraphWidth x
+// kGraphHeight. Returns false, without touching the canvas or the scaling
+// state, when GraphHasData is false. Throws RangeError when a value is too
+// large for the pixel arithmetic; the canvas may then be partly drawn.
+bool DrawGraphPicture(GraphGroup& group, GraphScaling& s, Canvas& canvas, char decimalSeparator);

@@ -1,0 +1,52 @@
+#pragma once
+// The drawing surface of the graph: a picture of whole pixels (x to the right,
+// y downwards) with the small state a drawing sets and the few operations it
+// uses. The window draws on an image; tests record the operations.
+#include <cstdint>
+#include <string>
+
+// A colour as red, green and blue, 0 to 255 each.
+struct Colour {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    bool operator==(const Colour& other) const = default;
+};
+
+// A pixel position, kept apart from the values drawn at it.
+struct PixelPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    bool operator==(const PixelPoint& other) const = default;
+};
+
+enum class PenStyle { Solid, Dotted };
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // The ground of filled rectangles and of every text's box.
+    virtual void SetBrushColour(Colour colour) = 0;
+    // Lines: colour, width 1 or 2 pixels, solid or dotted (dotted only 1 wide).
+    virtual void SetPenColour(Colour colour) = 0;
+    virtual void SetPenWidth(int width) = 0;
+    virtual void SetPenStyle(PenStyle style) = 0;
+    // Texts: the colour of the letters and bold or regular, in the surface's one face and size.
+    virtual void SetFontColour(Colour colour) = 0;
+    virtual void SetFontBold(bool bold) = 0;
+
+    // Fills the pixels left <= x < right, top <= y < bottom with the brush; no outline.
+    virtual void FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) = 0;
+    // Moves the pen without drawing.
+    virtual void MoveTo(PixelPoint to) = 0;
+    // Draws from the pen's position to `to` with the pen, leaving out the end
+    // pixel, and moves the pen there.
+    virtual void LineTo(PixelPoint to) = 0;
+    // Draws the text with its top-left corner at `at`, on an opaque box of the
+    // brush colour as wide and high as TextWidth and TextHeight give.
+    virtual void TextOut(PixelPoint at, const std::string& text) = 0;
+    // The size of the text's box in the current font, in pixels.
+    virtual std::int32_t TextWidth(const std::string& text) = 0;
+    virtual std::int32_t TextHeight(const std::string& text) = 0;
+};

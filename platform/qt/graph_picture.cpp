@@ -1,0 +1,89 @@
+#include "platform/qt/graph_picture.h"
+
+#include <QBuffer>
+#include <QByteArray>
+
+#include "platform/core/errors.h"
+#include "platform/core/file_system.h"
+#include "platform/core/text_file.h"
+#include "platform/qt/jpeg_decoder.h"
+
+namespace {
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string LoadFailure(const std::string& path, const std::string& reason) {
+    return "The picture " + path + " could not be opened: " + reason;
+}
+
+std::string SaveFailure(const std::string& path, const std::string& reason) {
+    return "The graph could not be saved in " + path + ": " + reason;
+}
+
+}  // namespace
+
+bool LoadGraphPicture(const std::string& path, QImage& picture, std::string& error) {
+    const std::string ext = Lower(FileExtension(path));
+    QImage loaded;
+    if (ext == ".bmp") {
+        std::string bytes;
+        try {
+            if (!TryReadFileBytes(path, bytes)) {
+                error = LoadFailure(path, IoCauseText(IoCause::FileNotFound));
+                return false;
+            }
+        } catch (const InOutError& e) {
+            error = LoadFailure(path, e.what());
+            return false;
+        }
+        const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        if (!loaded.loadFromData(data, "BMP") || loaded.isNull()) {
+            error = LoadFailure(path, "Bitmap image is not valid");
+            return false;
+        }
+    } else if (ext == ".jpg" || ext == ".jpeg") {
+        // The decoder's message names the file and the reason itself.
+        if (!DecodeJpegFile(path, loaded, error)) return false;
+    } else {
+        error = LoadFailure(path, "Unknown picture file extension (" + FileExtension(path) + ")");
+        return false;
+    }
+    picture = loaded;
+    return true;
+}
+
+bool SaveGraphBitmap(const QImage& picture, const std::string& path, std::string& error) {
+    if (picture.isNull()) {
+        error = SaveFailure(path, "there is no picture");
+        return false;
+    }
+    // Qt writes 24 bits a pixel for an image without alpha; any picture
+    // opened (indexed, with alpha, JPEG) is converted to that first.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) {
+        error = SaveFailure(path, "the picture could not be converted to a bitmap");
+        return false;
+    }
+    TextWriter file;
+    try {
+        file.Open(path, TextWriter::Mode::Create);
+    } catch (const InOutError& e) {
+        error = SaveFailure(path, e.what());
+        return false;
+    }
+    try {
+        file.Write(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        file.Close();
+    } catch (const InOutError& e) {
+        // A bitmap cut short would not open again: it goes.
+        if (FileExists(path)) DeleteFile(path);
+        error = SaveFailure(path, e.what());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Graph pictures on disk: opened by their extension, whatever its case
+// (.bmp through Qt's bitmap reader, .jpg and .jpeg through libjpeg), and
+// saved as 24-bit Windows bitmaps. Failures name the file and the reason.
+#include <string>
+
+#include <QImage>
+
+// Loads the picture. False with a message naming the file and the reason
+// ("Unknown picture file extension (.xyz)", "Bitmap image is not valid", ...);
+// `picture` is then unchanged.
+bool LoadGraphPicture(const std::string& path, QImage& picture, std::string& error);
+
+// Writes the picture as a 24-bit Windows bitmap, replacing the file. False
+// with a message naming the file and the reason; a file cut short by a
+// failed write is removed.
+bool SaveGraphBitmap(const QImage& picture, const std::string& path, std::string& error);

@@ -1,0 +1,104 @@
+// See graph on groups the Output page extracted or opened: the picture of
+// the window is the picture of korvane-graph, the group in hand is the same
+// before and after, and a group file draws at once.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/mainwindow/road_fixture.h"
+
+namespace {
+
+class GraphFromGroupsTest : public RoadTest {
+protected:
+    std::string OpenResult(const std::string& name) {
+        const std::string from = std::string(KORVANE_SOURCE_DIR) + "/tests/model/golden/" + name;
+        for (const char* ext : {".res", ".frq"})
+            std::filesystem::copy_file(from + ext, Data(name + ext), std::filesystem::copy_options::overwrite_existing);
+        dialogs.Choose(Data(name + ".res"));
+        MainForm->OutputOpen->trigger();
+        return Data(name + ".res");
+    }
+    void Go(int category) {
+        MainForm->Group_Button->click();
+        MainForm->RadioButtons[category]->setChecked(true);
+        MainForm->Go_Button->click();
+    }
+    void SaveGraphAs(const std::string& path) {
+        dialogs.Choose(path);
+        MainForm->GraphSave->trigger();
+    }
+    void SaveGroupAs(const std::string& path) {
+        dialogs.Choose(path);
+        MainForm->GroupSave->trigger();
+    }
+};
+
+class WindowAndTool : public GraphFromGroupsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WindowAndTool, SeeGraphDrawsWhatTheToolDraws) {
+    const int n = GetParam();
+    const std::string res = OpenResult("year_by_year");
+    Go(n);
+    MainForm->ViewGraph_Button->click();
+    ASSERT_TRUE(services.messages.empty()) << Last(services.messages);
+    ASSERT_EQ(CurrentPage(), MainForm->Graphics_TabSheet);
+    SaveGraphAs(Data("window.bmp"));
+    ASSERT_TRUE(Exists(Data("window.bmp")));
+#ifdef KORVANE_GRAPH_TOOL
+    const std::string command = std::string("'") + KORVANE_GRAPH_TOOL + "' --category " + std::to_string(n) + " '" +
+                                res + "' '" + Data("tool.bmp") + "'";
+    const int rc = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
+    EXPECT_EQ(Bytes(Data("window.bmp")), Bytes(Data("tool.bmp")));
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphs, WindowAndTool, ::testing::Values(1, 2, 5, 8, 9, 10, 11, 12),
+                         [](const auto& info) { return "category_" + std::to_string(info.param); });
+
+TEST_F(GraphFromGroupsTest, SeeGraphLeavesTheGroupInHandAsItWas) {
+    OpenResult("year_by_year");
+    Go(6);  // percolation: every column gets the factor 10
+    SaveGroupAs(Data("before.prn"));
+    const DataSetVar before = DataMod.Series;
+    MainForm->ViewGraph_Button->click();
+    MainForm->ViewGraph_Button->click();
+    EXPECT_TRUE(DataMod.Series == before);
+    SaveGroupAs(Data("after.prn"));
+    EXPECT_EQ(Bytes(Data("before.prn")), Bytes(Data("after.prn")));
+}
+
+TEST_F(GraphFromGroupsTest, AGroupFileDrawsAtOnce) {
+    OpenResult("year_by_year");
+    Go(5);
+    SaveGroupAs(Data("dw.prn"));
+    MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
+    dialogs.Choose(Data("dw.prn"));
+    MainForm->GroupOpen->trigger();
+    ASSERT_EQ(CurrentPage(), MainForm->Output_TabSheet);
+    EXPECT_FALSE(MainForm->GroupReady);
+    services.messages.clear();
+    MainForm->ViewGraph_Button->click();
+    EXPECT_TRUE(services.messages.empty()) << Last(services.messages);
+    EXPECT_EQ(CurrentPage(), MainForm->Graphics_TabSheet);
+    EXPECT_TRUE(MainForm->GroupReady);
+    EXPECT_TRUE(Shown(MainForm->GraphImage));
+    EXPECT_TRUE(MainForm->SaveGraph_Button->isEnabled());
+    if (std::filesystem::is_directory("/tmp/korvane-shots"))
+        MainForm->grab().save(QStringLiteral("/tmp/korvane-shots/graphics_tab_group_file.png"));
+}
+
+TEST_F(GraphFromGroupsTest, NoDataOnAGroupOfTheExampleLeavesTheOutputPage) {
+    OpenResult("year_by_year");
+    Go(4);  // no drains, no wells
+    MainForm->ViewGraph_Button->click();
+    EXPECT_EQ(services.messages, (std::vector<std::string>{"No data present. Graph is not made"}));
+    EXPECT_EQ(CurrentPage(), MainForm->Output_TabSheet);
+    EXPECT_FALSE(MainForm->GraphSave->isEnabled());
+    EXPECT_TRUE(Shown(MainForm->ViewGraph_Button));
+}
+
+}  // namespace

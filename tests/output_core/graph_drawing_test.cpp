@@ -1,0 +1,431 @@
+// The graph drawn on the recording canvas: the order and coordinates of the
+// titles, axis labels, ticks, legends and curves for a few groups, the
+// decisions taken before anything is drawn, and the group in hand left as it was.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "output/core/graph_drawing.h"
+#include "output/core/group_in_hand.h"
+#include "tests/output_core/graph_test_groups.h"
+#include "tests/support/recording_canvas.h"
+
+namespace {
+
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kTeal{0, 128, 128};
+constexpr Colour kMaroon{128, 0, 0};
+constexpr Colour kBlue{0, 0, 255};
+constexpr Colour kGreen{0, 128, 0};
+constexpr Colour kSilver{192, 192, 192};
+constexpr Colour kNavy{0, 0, 128};
+constexpr Colour kOlive{128, 128, 0};
+constexpr Colour kLabelGround{250, 255, 245};
+
+}  // namespace
+
+void PrintTo(const PixelPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+
+namespace {
+
+RecordingCanvas Drawn(GraphGroup g) {
+    RecordingCanvas canvas;
+    GraphScaling s;
+    EXPECT_TRUE(DrawGraphPicture(g, s, canvas, '.'));
+    return canvas;
+}
+
+std::vector<std::string> TextsBetween(const RecordingCanvas& c, std::int32_t xMax) {
+    std::vector<std::string> out;
+    for (const CanvasOp& op : c.Texts())
+        if (op.from.x < xMax) out.push_back(op.text);
+    return out;
+}
+
+// The tick lines left of the value axis, by their y.
+std::vector<std::int32_t> ValueTicks(const RecordingCanvas& c) {
+    std::vector<std::int32_t> ys;
+    for (const CanvasOp& op : c.Lines())
+        if (op.from.x == 70 && op.to.x == 66 && op.from.y == op.to.y) ys.push_back(op.from.y);
+    return ys;
+}
+
+bool SameOps(const RecordingCanvas& a, const RecordingCanvas& b) {
+    if (a.ops.size() != b.ops.size()) return false;
+    for (std::size_t i = 0; i < a.ops.size(); ++i) {
+        const CanvasOp &x = a.ops[i], &y = b.ops[i];
+        if (x.kind != y.kind || x.from != y.from || x.to != y.to || x.text != y.text || x.brush != y.brush ||
+            x.pen != y.pen || x.penWidth != y.penWidth || x.penStyle != y.penStyle || x.font != y.font ||
+            x.bold != y.bold)
+            return false;
+    }
+    return true;
+}
+
+TEST(GraphDrawing, BackgroundThenTitlesInTealOnWhite) {
+    const RecordingCanvas c = Drawn(MakeGraphGroup("CrA", 7, 2, 2, {{1, {1, 2, 7, 3}}}));
+    ASSERT_GE(c.ops.size(), 3u);
+    EXPECT_EQ(c.ops[0].kind, CanvasOp::Kind::Fill);
+    EXPECT_EQ(c.ops[0].from, (PixelPoint{0, 0}));
+    EXPECT_EQ(c.ops[0].to, (PixelPoint{747, 447}));
+    EXPECT_EQ(c.ops[0].brush, kWhite);
+    EXPECT_EQ(c.ops[1].text, "\"First title\" ");
+    EXPECT_EQ(c.ops[1].from, (PixelPoint{120, 15}));
+    EXPECT_EQ(c.ops[2].from, (PixelPoint{120, 30}));
+    for (int i : {1, 2}) {
+        EXPECT_EQ(c.ops[i].font, kTeal);
+        EXPECT_EQ(c.ops[i].brush, kWhite);
+        EXPECT_TRUE(c.ops[i].bold);
+    }
+}
+
+TEST(GraphDrawing, RootZoneSalinityZeroToSeven) {
+    const RecordingCanvas c = Drawn(MakeGraphGroup("CrA", 7, 2, 2, {{1, {0, 2, 7, 3}}}));
+    // Axis 0 to 9 in 9 intervals: 9.0 at the top down to 1.0; the bottom unlabelled.
+    EXPECT_EQ(TextsBetween(c, 65),
+              (std::vector<std::string>{"9.0", "8.0", "7.0", "6.0", "5.0", "4.0", "3.0", "2.0", "1.0"}));
+    const CanvasOp* top = c.FindText("9.0");
+    ASSERT_NE(top, nullptr);
+    // Ends 6 pixels left of the axis, centred on the tick at y = 70.
+    EXPECT_EQ(top->from, (PixelPoint{64 - 18, 70 - 6}));
+    EXPECT_EQ(top->font, kMaroon);
+    EXPECT_EQ(top->brush, kLabelGround);
+    EXPECT_EQ(ValueTicks(c), (std::vector<std::int32_t>{70, 103, 137, 170, 203, 237, 270, 303, 337, 370}));
+    const CanvasOp* zero = c.FindText("0");
+    ASSERT_NE(zero, nullptr);
+    EXPECT_EQ(zero->from, (PixelPoint{65, 380}));
+    EXPECT_EQ(c.FindText("Year")->from, (PixelPoint{625, 395}));
+    EXPECT_EQ(c.FindText("Soil salinity, EC in dS/m")->from, (PixelPoint{80, 55}));
+    const CanvasOp* remark =
+        c.FindText("Only applicable values are shown depending on the value of rotation key Kr");
+    ASSERT_NE(remark, nullptr);
+    EXPECT_EQ(remark->from, (PixelPoint{300, 45}));
+    EXPECT_FALSE(remark->bold);
+    EXPECT_TRUE(c.FindText("CrA")->bold);
+}
+
+TEST(GraphDrawing, EfficiencyTicksAndLabels) {
+    const RecordingCanvas c = Drawn(MakeGraphGroup("FfA", 6, 2, 2, {{1, {80, 85, 90, 70}}}));
+    EXPECT_EQ(ValueTicks(c), (std::vector<std::int32_t>{120, 170, 220, 270, 320, 370}));
+    EXPECT_EQ(TextsBetween(c, 65), (std::vector<std::string>{"100", "80", "60", "40", "20"}));
+    const CanvasOp* label = c.FindText("80");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->from, (PixelPoint{64 - 12, 170 - 6}));
+}
+
+TEST(GraphDrawing, WaterTableHangsFromTheSurface) {
+    const RecordingCanvas c =
+        Drawn(MakeGraphGroup("Dw", 6, 2, 2, {{5, {-0.5, -3.2, -2.0, -1.0}}}));
+    EXPECT_EQ(TextsBetween(c, 65), (std::vector<std::string>{"0.0", "-1.0", "-2.0", "-3.0", "-4.0"}));
+    EXPECT_EQ(c.ops[1].from, (PixelPoint{120, 10}));
+    EXPECT_EQ(c.ops[2].from, (PixelPoint{120, 25}));
+    const CanvasOp* legend = c.FindText("Dw");
+    ASSERT_NE(legend, nullptr);
+    EXPECT_EQ(legend->from, (PixelPoint{80, 50}));
+    EXPECT_EQ(legend->font, kNavy);
+    // No caption: between the titles and the legend only axis texts.
+    EXPECT_EQ(c.FindText("Depth of the water table Dw in m"), nullptr);
+    // Bars for rows 1 to 3 from the zero line y = 70 down to the depth.
+    std::vector<CanvasOp> bars;
+    for (const CanvasOp& op : c.Fills())
+        if (op.from.y == 70 && op.brush != kWhite) bars.push_back(op);
+    ASSERT_EQ(bars.size(), 3u);
+    EXPECT_EQ(bars[0].from, (PixelPoint{220, 70}));
+    EXPECT_EQ(bars[0].to, (PixelPoint{370, 370 - Nearest((-3.2L + 4) * 300 / 4)}));
+    EXPECT_EQ(bars[0].brush, kSilver);  // row 1: season 2
+    EXPECT_EQ(bars[1].brush, kOlive);   // row 2: season 1
+}
+
+TEST(GraphDrawing, RotationKeysDrawBarsUpFromTheBottom) {
+    const RecordingCanvas c = Drawn(MakeGraphGroup("Kr", 5, 2, 2, {{5, {0, 4, 0, 10}}}));
+    EXPECT_EQ(TextsBetween(c, 65), (std::vector<std::string>{"10", " 8", " 6", " 4", " 2"}));
+    EXPECT_EQ(c.FindText("Crop rotation index (-)")->font, kNavy);
+    std::vector<CanvasOp> bars;
+    for (const CanvasOp& op : c.Fills())
+        if (op.brush != kWhite) bars.push_back(op);
+    ASSERT_EQ(bars.size(), 3u);
+    EXPECT_EQ(bars[0].from, (PixelPoint{220, 250}));  // key 4 of 10
+    EXPECT_EQ(bars[0].to, (PixelPoint{370, 370}));
+    EXPECT_EQ(bars[1].from.y, bars[1].to.y);  // key 0: no height
+    EXPECT_EQ(bars[2].from, (PixelPoint{520, 70}));
+}
+
+TEST(GraphDrawing, LegendsOfThreeColumnsWithTheirFactors) {
+    const RecordingCanvas c = Drawn(MakeGraphGroup(
+        "CrA", 7, 1, 2, {{1, {2, 3}}, {2, {0.2, 0.3}}, {5, {0.002, 0.003}}}));
+    EXPECT_EQ(c.FindText("CrA")->from, (PixelPoint{85, 70}));
+    EXPECT_EQ(c.FindText("CrB*10")->from, (PixelPoint{135, 70}));
+    EXPECT_EQ(c.FindText("C0*1000")->from, (PixelPoint{185, 70}));
+    EXPECT_EQ(c.FindText("CrB*10")->font, kGreen);
+    EXPECT_EQ(LegendText(GraphKey::CrA, 2, 1000), "CrB*1000");
+}
+
+TEST(GraphDrawing, NotApplicableSeasonsAreGapsThenDottedInTheLastTwoYears) {
+    // Two seasons over five years; the second season is not applicable.
+    const RecordingCanvas c =
+        Drawn(MakeGraphGroup("CrA", 7, 2, 5, {{1, {3, -1, 3.5, -1, 4, -1, 4.5, -1, 5, -1}}}));
+    // The column's nine segments follow its legend.
+    const int legend = c.IndexOfText("CrA");
+    ASSERT_GE(legend, 0);
+    std::vector<CanvasOp> segments;
+    for (std::size_t i = static_cast<std::size_t>(legend) + 1; i < c.ops.size() && segments.size() < 9; ++i)
+        if (c.ops[i].kind == CanvasOp::Kind::Line) segments.push_back(c.ops[i]);
+    ASSERT_EQ(segments.size(), 9u);
+    for (int j : {1, 3, 5, 7, 9}) {
+        const CanvasOp& seg = segments[static_cast<std::size_t>(j - 1)];
+        SCOPED_TRACE(j);
+        EXPECT_EQ(seg.penStyle, PenStyle::Dotted);
+        EXPECT_EQ(seg.penWidth, 1);
+        EXPECT_EQ(seg.pen, j < 6 ? kWhite : kSilver);
+        EXPECT_EQ(seg.from.y, seg.to.y);  // the first season's height kept
+    }
+    for (int j : {2, 4, 6, 8}) {
+        const CanvasOp& seg = segments[static_cast<std::size_t>(j - 1)];
+        SCOPED_TRACE(j);
+        EXPECT_EQ(seg.penStyle, PenStyle::Solid);
+        EXPECT_EQ(seg.penWidth, 2);
+        EXPECT_EQ(seg.pen, kBlue);
+        EXPECT_EQ(seg.from.y, segments[static_cast<std::size_t>(j - 2)].to.y);
+    }
+    EXPECT_EQ(segments[0].from, (PixelPoint{130, segments[0].to.y}));
+}
+
+TEST(GraphDrawing, YearLabelsAndTicksOfTwoSeasonsOverFourYears) {
+    const RecordingCanvas c = Drawn(MakeGraphGroup("CrA", 7, 2, 4, {{1, {1, 2, 3, 4, 5, 6, 7, 8}}}));
+    for (int year = 1; year <= 4; ++year) {
+        const CanvasOp* label = c.FindText(std::to_string(year));
+        ASSERT_NE(label, nullptr) << year;
+        EXPECT_EQ(label->from, (PixelPoint{70 + 150 * year - 5, 380}));
+    }
+    std::vector<std::pair<std::int32_t, std::int32_t>> ticks;  // x, length
+    for (const CanvasOp& op : c.Lines())
+        if (op.from.y == 370 && op.from.x == op.to.x && op.to.y > 370 && op.from.x > 70)
+            ticks.emplace_back(op.from.x, op.to.y - 370);
+    EXPECT_EQ(ticks, (std::vector<std::pair<std::int32_t, std::int32_t>>{
+                         {145, 4}, {220, 6}, {295, 4}, {370, 6}, {445, 4}, {520, 6}, {595, 4}, {670, 6}}));
+}
+
+TEST(GraphDrawing, AxesOverTheCurvesAndTheFooterLast) {
+    const RecordingCanvas c = Drawn(MakeGraphGroup("Zs", 6, 1, 3, {{6, {1, 2, 3}}}));
+    const std::size_t n = c.ops.size();
+    ASSERT_GE(n, 3u);
+    EXPECT_EQ(c.ops[n - 3].from, (PixelPoint{70, 374}));
+    EXPECT_EQ(c.ops[n - 3].to, (PixelPoint{70, 70}));
+    EXPECT_EQ(c.ops[n - 2].from, (PixelPoint{70, 370}));
+    EXPECT_EQ(c.ops[n - 2].to, (PixelPoint{670, 370}));
+    // The salt-storage group leaves its navy pen for the axes.
+    EXPECT_EQ(c.ops[n - 2].pen, kNavy);
+    EXPECT_EQ(c.ops[n - 1].text, "Korvane: run1.res");
+    EXPECT_EQ(c.ops[n - 1].from, (PixelPoint{70, 415}));
+    EXPECT_EQ(c.ops[n - 1].font, kMaroon);
+}
+
+TEST(GraphDrawing, OffsetStepsOfTheIrrigationGroup) {
+    const RecordingCanvas c = Drawn(MakeGraphGroup("It", 5, 1, 3, {{1, {1, 1, 1}}, {2, {1, 1, 1}}}));
+    // Column 1 one pixel left and two lower, column 2 on the values: rise, then level.
+    const int first = c.IndexOfText("It");
+    const int second = c.IndexOfText("Is");
+    ASSERT_GE(first, 0);
+    ASSERT_GT(second, first);
+    const CanvasOp& rise1 = c.ops[static_cast<std::size_t>(first) + 1];
+    const CanvasOp& level1 = c.ops[static_cast<std::size_t>(first) + 2];
+    const CanvasOp& rise2 = c.ops[static_cast<std::size_t>(second) + 1];
+    const std::int32_t y = 370 - 150;  // 1 on the axis 0 to 2
+    EXPECT_EQ(rise1.from, (PixelPoint{270 - 1, y + 2}));
+    EXPECT_EQ(level1.to, (PixelPoint{470 - 1, y + 2}));
+    EXPECT_EQ(rise2.from, (PixelPoint{270 + 1, y - 2}));
+}
+
+TEST(GraphDrawing, TheSameGroupDrawnTwiceGivesTheSamePicture) {
+    const GraphGroup g = MakeGraphGroup("CrA", 7, 2, 3, {{1, {3, -1, 3.5, -1, 4, 2}}, {2, {0.1, 0.2, 0.3, 0, 0, 0}}});
+    EXPECT_TRUE(SameOps(Drawn(g), Drawn(g)));
+}
+
+struct NoDataCase {
+    const char* name;
+    GraphGroup group;
+    bool hasData;
+};
+
+void PrintTo(const NoDataCase& c, std::ostream* os) { *os << c.name; }
+
+class GraphNoData : public ::testing::TestWithParam<NoDataCase> {};
+
+TEST_P(GraphNoData, DecidedBeforeAnythingIsDrawn) {
+    GraphGroup g = GetParam().group;
+    EXPECT_EQ(GraphHasData(g), GetParam().hasData);
+    RecordingCanvas canvas;
+    GraphScaling s;
+    s.AxisMax[1] = 77;
+    EXPECT_EQ(DrawGraphPicture(g, s, canvas, '.'), GetParam().hasData);
+    if (!GetParam().hasData) {
+        EXPECT_TRUE(canvas.ops.empty());
+        EXPECT_EQ(s.AxisMax[1], 77);
+    }
+}
+
+GraphGroup WithKey(GraphGroup g, const char* key) {
+    g.Key = GraphKeyOf(key);
+    return g;
+}
+
+GraphGroup WithRows(GraphGroup g, std::int32_t rows) {
+    g.RowCount = rows;
+    for (int i = 1; i <= 7; ++i) g.Series[i].SetLength(std::min(g.Series[i].Length(), rows));
+    return g;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, GraphNoData,
+    ::testing::Values(
+        NoDataCase{"salinities all zero", MakeGraphGroup("CrA", 7, 2, 2, {{1, {0, 0, -1, 0}}}), false},
+        NoDataCase{"salinity in one column", MakeGraphGroup("CrA", 7, 2, 2, {{7, {0, 0, 1, 0}}}), true},
+        NoDataCase{"salt storage not present", MakeGraphGroup("Zs", 6, 2, 2, {{1, {1, 2, 3, 4}}}), false},
+        NoDataCase{"discharge only in the depth column", MakeGraphGroup("Gd", 6, 1, 2, {{5, {1, 2}}}), false},
+        NoDataCase{"efficiency file with only JsB", MakeGraphGroup("FfA", 5, 1, 2, {{5, {40, 50}}}), true},
+        NoDataCase{"efficiency with only EaU", MakeGraphGroup("FfA", 6, 1, 2, {{6, {40, 50}}}), false},
+        NoDataCase{"area file with only Uc", MakeGraphGroup("A", 4, 1, 2, {{4, {10, 10}}}), true},
+        NoDataCase{"area with only the key", MakeGraphGroup("A", 5, 1, 2, {{5, {400, 400}}}), false},
+        NoDataCase{"rotation keys all zero", MakeGraphGroup("Kr", 5, 1, 2, {{5, {0, 0}}}), true},
+        NoDataCase{"water table below the surface", MakeGraphGroup("Dw", 6, 1, 2, {{5, {-1, -2}}}), true},
+        NoDataCase{"a key the graph does not know",
+                   WithKey(MakeGraphGroup("CrA", 7, 1, 2, {{1, {1, 2}}}), "Xyz"), false},
+        NoDataCase{"no rows", WithRows(MakeGraphGroup("CrA", 7, 2, 1, {{1, {1, 2}}}), 0), false},
+        NoDataCase{"fewer rows than seasons",
+                   [] {
+                       GraphGroup g = WithRows(MakeGraphGroup("CrA", 7, 3, 1, {{1, {1, 2, 3}}}), 2);
+                       g.Ny = 0;
+                       return g;
+                   }(),
+                   false}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST(GraphDrawing, AGroupCutShortInsideAYearStopsAtItsLastRow) {
+    TDataMod dm;
+    IndexedArray<bool, 1, 7> present{};
+    GraphGroup full = MakeGraphGroup("CrA", 7, 2, 2, {{1, {1, 2, 3, 4}}});
+    PutGroupInHand(dm, present, full, "CrA");
+    dm.RowCount = 3;  // the last block of the file is missing
+    for (int i = 1; i <= 7; ++i) dm.Series[i].SetLength(std::min(dm.Series[i].Length(), 3));
+    GraphGroup g = CopyGroupInHand(dm, present);
+    EXPECT_EQ(g.RowCount, 3);
+    EXPECT_EQ(g.Ny, 2);
+    RecordingCanvas c;
+    GraphScaling s;
+    ASSERT_TRUE(DrawGraphPicture(g, s, c, '.'));
+    EXPECT_EQ(s.PointX.Items(), (std::vector<std::int32_t>{220, 370, 520, 0}));
+    EXPECT_NE(c.FindText("1"), nullptr);
+    EXPECT_EQ(c.FindText("2"), nullptr);  // year 2 never ends
+}
+
+TEST(GraphDrawing, TheGroupInHandIsNeverChanged) {
+    TDataMod dm;
+    IndexedArray<bool, 1, 7> present{};
+    const GraphGroup source =
+        MakeGraphGroup("CrA", 7, 2, 2, {{1, {0.002, -1, 0.004, 0.003}}, {2, {1, -1, 2, 3}}}, {0, 0});
+    PutGroupInHand(dm, present, source, "CrA");
+    const DataSetVar before = dm.Series;
+    const IndexedArray<bool, 1, 7> presentBefore = present;
+    GraphGroup g = CopyGroupInHand(dm, present);
+    RecordingCanvas c;
+    GraphScaling s;
+    ASSERT_TRUE(DrawGraphPicture(g, s, c, '.'));
+    EXPECT_EQ(s.SeriesFactor[1], 1000);
+    EXPECT_TRUE(dm.Series == before);
+    EXPECT_TRUE(present == presentBefore);
+    EXPECT_EQ(dm.Ts[1], 0.0);  // the copy's durations were filled in, not the data set's
+    EXPECT_EQ(g.Ts[1], 6.0);
+}
+
+TEST(GraphDrawing, CommaSeparatorInTheLabels) {
+    GraphGroup g = MakeGraphGroup("CrA", 7, 1, 2, {{1, {0, 7}}});
+    RecordingCanvas c;
+    GraphScaling s;
+    ASSERT_TRUE(DrawGraphPicture(g, s, c, ','));
+    EXPECT_NE(c.FindText("9,0"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+struct CurveCase {
+    const char* name;
+    GraphGroup group;
+    const char* legend;
+    std::int32_t offset;  // of the first rise from the end of row 0's season
+    int penWidth;
+    Colour pen;
+};
+
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
+
+class GraphCurves : public ::testing::TestWithParam<CurveCase> {};
+
+TEST_P(GraphCurves, FirstRiseAfterTheLegend) {
+    const CurveCase& c = GetParam();
+    const RecordingCanvas canvas = Drawn(c.group);
+    const int legend = canvas.IndexOfText(c.legend);
+    ASSERT_GE(legend, 0) << c.legend;
+    ASSERT_LT(static_cast<std::size_t>(legend) + 1, canvas.ops.size());
+    const CanvasOp& rise = canvas.ops[static_cast<std::size_t>(legend) + 1];
+    EXPECT_EQ(rise.kind, CanvasOp::Kind::Line);
+    EXPECT_EQ(rise.from.x, 220 + c.offset);  // row 0 ends at x = 220 (two seasons over two years)
+    EXPECT_EQ(rise.to.x, rise.from.x);
+    EXPECT_EQ(rise.penWidth, c.penWidth);
+    EXPECT_EQ(rise.pen, c.pen);
+    EXPECT_EQ(canvas.ops[static_cast<std::size_t>(legend)].font, c.pen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, GraphCurves,
+    ::testing::Values(
+        CurveCase{"Cxf column 5 steps without offset, wide",
+                  MakeGraphGroup("Cxf", 7, 2, 2, {{5, {1, 2, 3, 4}}}), "Ci", 0, 2, kSilver},
+        CurveCase{"EaU steps without offset", MakeGraphGroup("EaU", 6, 2, 2, {{6, {1, 2, 3, 4}}}), "EaU", 0, 1,
+                  kNavy},
+        CurveCase{"Gd column 3 two pixels right", MakeGraphGroup("Gd", 6, 2, 2, {{3, {1, 2, 3, 4}}}), "Gb", 2, 1,
+                  kGreen},
+        CurveCase{"FfA column 1 one pixel left", MakeGraphGroup("FfA", 6, 2, 2, {{1, {50, 60, 70, 80}}}), "FfA", -1,
+                  1, kGreen},
+        CurveCase{"LrA column 4 three pixels right", MakeGraphGroup("LrA", 4, 2, 2, {{4, {1, 2, 3, 4}}}), "LrAve", 3,
+                  1, Colour{0, 255, 0}}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST(GraphDrawing, SaltStorageIsOnePolyline) {
+    const RecordingCanvas c = Drawn(MakeGraphGroup("Zs", 6, 2, 2, {{6, {1, 2, 3, 4}}}));
+    const int legend = c.IndexOfText("Zs");
+    ASSERT_GE(legend, 0);
+    // Three segments, each from the end of one row's season to the next.
+    for (int k = 1; k <= 3; ++k) {
+        const CanvasOp& seg = c.ops[static_cast<std::size_t>(legend + k)];
+        EXPECT_EQ(seg.from.x, 70 + 150 * k);
+        EXPECT_EQ(seg.to.x, 70 + 150 * (k + 1));
+        EXPECT_EQ(seg.pen, kNavy);
+    }
+    EXPECT_EQ(c.FindText("Salt storage Zs in m.dS/m")->font, kNavy);
+}
+
+TEST(GraphDrawing, AreaLegendsShowTheNamesAlone) {
+    const RecordingCanvas c =
+        Drawn(MakeGraphGroup("A", 5, 1, 2, {{1, {60, 60}}, {4, {0.5, 0.5}}, {5, {4, 4}}}));
+    EXPECT_NE(c.FindText("Uc"), nullptr);
+    EXPECT_EQ(c.FindText("Kr"), nullptr);  // the key read with the group is not drawn
+    EXPECT_EQ(c.FindText("Area fractions (%)")->font, kMaroon);
+    EXPECT_EQ(
+        c.FindText("Only applicable values are shown depending on the parameter values employed")->from,
+        (PixelPoint{293, 45}));
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// Groups for the graph tests, filled by hand as an extraction or a group
+// file would leave them: one helper for a copy the graph takes, one for the
+// group in hand in a data module.
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dataset/datamod.h"
+#include "output/core/graph_group.h"
+
+// A group of `ns` seasons of `ts` months over `ny` years (year 0 included),
+// with the given columns; a column is present when any value is above 0.
+inline GraphGroup MakeGraphGroup(const std::string& key, int seriesCount, int ns, int ny,
+                                 std::vector<std::pair<int, std::vector<double>>> columns,
+                                 std::initializer_list<double> ts = {}) {
+    GraphGroup g;
+    g.Key = GraphKeyOf(key);
+    g.Title1 = "\"First title\" ";
+    g.Title2 = "\"Second title\" ";
+    g.FileName = "/data/run1.res";
+    g.SeriesCount = seriesCount;
+    g.Ns = ns;
+    g.Ny = ny;
+    int s = 1;
+    for (double t : ts) g.Ts[s++] = t;
+    if (ts.size() == 0)
+        for (int i = 1; i <= ns; ++i) g.Ts[i] = 12.0 / ns;
+    g.RowCount = ns * ny;
+    for (auto& [i, values] : columns) {
+        values.resize(static_cast<std::size_t>(g.RowCount), 0.0);
+        g.Series[i].Items() = values;
+        for (double v : values)
+            if (v > 0) g.Present[i] = true;
+    }
+    // Every column read holds a value per row, as after a reader.
+    const int own = GraphColumnOfKey(g.Key);
+    for (int i = 1; i <= 7; ++i)
+        if ((i <= seriesCount || i == own) && g.Series[i].Length() == 0) g.Series[i].SetLength(g.RowCount);
+    if (g.Key == GraphKey::Dw || g.Key == GraphKey::Kr) g.Present[5] = true;
+    return g;
+}
+
+// Puts a group into the data module as the group in hand.
+inline void PutGroupInHand(TDataMod& dm, IndexedArray<bool, 1, 7>& present, const GraphGroup& g,
+                           const std::string& key) {
+    dm.GroupKey = key;
+    dm.GroupTitle1 = g.Title1;
+    dm.GroupTitle2 = g.Title2;
+    dm.FileName = g.FileName;
+    dm.SeriesCount = g.SeriesCount;
+    dm.RowCount = g.RowCount;
+    dm.Ns = static_cast<std::uint8_t>(g.Ns);
+    dm.Ny = static_cast<std::uint8_t>(g.Ny);
+    dm.Ts = g.Ts;
+    for (int i = 1; i <= 7; ++i) {
+        dm.Series[i] = g.Series[i];
+        present[i] = false;
+        for (double v : g.Series[i].Items())
+            if (v > 0) present[i] = true;
+    }
+    if (key == "Dw") present[5] = true;
+}

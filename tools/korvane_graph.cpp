@@ -1,0 +1,160 @@
+// korvane-graph: See graph and Save graph without windows, over the same
+// scaling and drawing code the Graphics page runs (a tool for tests, not part
+// of the program).
+//
+//   korvane-graph FILE.prn OUT.bmp                   the graph after Group file, saved as Save graph does
+//   korvane-graph --category N RESULT.res OUT.bmp    the same after Go with category N (1 to 12)
+//   korvane-graph --axes FILE.prn                    the scaling instead of the picture
+//   korvane-graph --axes --category N RESULT.res
+//
+// --axes prints one item a line: "axis N D" (the value axis' intervals and
+// decimals as drawn), "labels T|T|..." (the value-axis labels in drawing
+// order), "factor C F" for each drawn column C in drawing order, "x X0 X1 ..."
+// (the pixel x of every row) and "y C Y0 Y1 ..." for each drawn column (the
+// pixel y as mapped, before the curves change it).
+// The window's messages go to standard error. Exit status: 0 done, 1 no
+// graph made or a file that cannot be read or written (its message given),
+// 3 when FILE.prn is not a group file, 2 for a wrong command line.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <QGuiApplication>
+
+#include "dataset/datamod.h"
+#include "output/core/graph_drawing.h"
+#include "output/core/group_commands.h"
+#include "output/core/group_in_hand.h"
+#include "platform/core/decimal_separator.h"
+#include "platform/core/errors.h"
+#include "platform/core/file_system.h"
+#include "platform/core/number_text.h"
+#include "platform/core/services.h"
+#include "platform/qt/graph_picture.h"
+#include "platform/qt/image_canvas.h"
+#include "platform/qt/start_up.h"
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: korvane-graph FILE.prn OUT.bmp\n"
+                 "       korvane-graph --category N RESULT.res OUT.bmp\n"
+                 "       korvane-graph --axes FILE.prn\n"
+                 "       korvane-graph --axes --category N RESULT.res\n";
+    return 2;
+}
+
+struct Command {
+    bool axes = false;
+    int category = 0;  // 0: a group file
+    std::string input;
+    std::string output;
+};
+
+bool Parse(std::vector<std::string> args, Command& c) {
+    if (!args.empty() && args[0] == "--axes") {
+        c.axes = true;
+        args.erase(args.begin());
+    }
+    if (!args.empty() && args[0] == "--category") {
+        std::int32_t n = 0;
+        if (args.size() < 2 || !TryTextToInt(args[1], n) || n < 1 || n > 12) return false;
+        c.category = n;
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.size() != (c.axes ? 1u : 2u)) return false;
+    if (args[0].empty() || args[0][0] == '-') return false;
+    c.input = args[0];
+    if (!c.axes) c.output = args[1];
+    return true;
+}
+
+// The group in hand as Go or Group file leaves it; the exit status when that failed.
+int LoadGroup(const Command& c) {
+    std::vector<std::string> memo;
+    if (c.category > 0) {
+        return RunGroupCategory(DataMod, c.category, CanonicalPath(c.input), memo) == GroupGoOutcome::Failed ? 1 : 0;
+    }
+    if (!FileExists(c.input)) {
+        ShowMessage("File does not exist, please select another one,");
+        return 1;
+    }
+    switch (OpenGroupFile(DataMod, CanonicalPath(c.input), memo)) {
+        case GroupOpenOutcome::Opened: return 0;
+        case GroupOpenOutcome::NotGroupFile: return 3;
+        case GroupOpenOutcome::CannotRead:
+        case GroupOpenOutcome::BadContent: break;
+    }
+    return 1;
+}
+
+std::string Joined(const std::vector<std::int32_t>& values) {
+    std::string line;
+    for (std::int32_t v : values) {
+        line += ' ';
+        line += IntToText(v);
+    }
+    return line;
+}
+
+void PrintAxes(GraphGroup& g) {
+    GraphScaling s;
+    ScaleGraph(g, s);
+    const ValueAxis axis = DrawnValueAxis(g, s);
+    std::cout << "axis " << axis.intervals << " " << axis.decimals << "\n";
+    std::string labels;
+    for (const std::string& label : ValueAxisLabels(axis, DecimalSeparator())) {
+        if (!labels.empty()) labels += '|';
+        labels += label;
+    }
+    std::cout << "labels " << labels << "\n";
+    const std::vector<int> columns = DrawnColumns(g);
+    for (int i : columns) std::cout << "factor " << i << " " << s.SeriesFactor[i] << "\n";
+    std::vector<std::int32_t> xs(s.PointX.Items().begin(), s.PointX.Items().begin() + g.RowCount);
+    std::cout << "x" << Joined(xs) << "\n";
+    for (int i : columns) std::cout << "y " << i << Joined(s.PointY[i].Items()) << "\n";
+}
+
+int Run(const Command& c) {
+    if (const int status = LoadGroup(c); status != 0) return status;
+    GraphGroup g = CopyGroupInHand(DataMod, SeriesPresent);
+    if (!GraphHasData(g)) {
+        std::cerr << kNoGraphDataMessage << "\n";
+        return 1;
+    }
+    if (c.axes) {
+        PrintAxes(g);
+        return 0;
+    }
+    ImageCanvas canvas(kGraphWidth, kGraphHeight);
+    GraphScaling& s = GraphScale;
+    DrawGraphPicture(g, s, canvas, DecimalSeparator());
+    // Save graph's name: always a bitmap's.
+    const std::string out = ChangeExtension(c.output, ".bmp");
+    std::string error;
+    if (!SaveGraphBitmap(canvas.Image(), out, error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Command command;
+    if (!Parse(std::vector<std::string>(argv + 1, argv + argc), command)) return Usage();
+    // The graph's face comes through the platform's fonts; no window is shown.
+    // Standard error carries the window's messages only, not Qt's notes.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QGuiApplication application(argc, argv);
+    InitNumbersAfterApplication();
+    try {
+        return Run(command);
+    } catch (const KorvaneError& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+}
