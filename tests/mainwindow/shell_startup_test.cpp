@@ -81,12 +81,13 @@ TEST_F(ShellTest, ActionsWithTheirCaptionsShortcutsAndStartStates) {
 }
 
 // OutputOpen carries its own hint; the Output page's button bound to it keeps
-// its own, and binding gives no other action a hint.
+// its own, and binding gives no other action a hint (GraphOpen has the File
+// menu item's "Open a graphis file", which the Graphics page's tests check).
 TEST_F(ShellTest, OutputOpenHasItsHintAndItsButtonKeepsItsOwn) {
     EXPECT_EQ(MainForm->OutputOpen->toolTip().toStdString(), "Open an output file");
     EXPECT_EQ(MainForm->OutputFile_Button->toolTip().toStdString(), "Open an existing output file");
     for (QAction* a : MainForm->ActionList1) {
-        if (a == MainForm->OutputOpen) continue;
+        if (a == MainForm->OutputOpen || a == MainForm->GraphOpen) continue;
         // Qt's tooltip of an action without one is its caption without the '&'.
         EXPECT_EQ(a->toolTip(), QString(a->text()).remove('&')) << a->objectName().toStdString();
     }
