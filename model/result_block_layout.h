@@ -77,5 +77,15 @@ inline constexpr int kPairPitch = 20;
 inline constexpr int kValueFieldWidth = 12;
 // 0-based position of the field of pair `pair` (1 to 4).
 constexpr int ValueFieldStart(int pair) { return kFirstLabelWidth + kPairPitch * (pair - 1); }
+// The columns of a value itself; the rotation key's integer ends at column 32.
+inline constexpr int kValueWidth = 10;
+inline constexpr int kRotationKeyEnd = 32;
+// The length a line needs to hold pair `pair` of value line `line` whole.
+constexpr int ValueEnd(int line, int pair) {
+    return line == kUcLine && pair == 2 ? kRotationKeyEnd : ValueFieldStart(pair) + kValueWidth;
+}
+// The length a season line needs to hold its duration whole.
+inline constexpr int kSeasonLineLength =
+    static_cast<int>(kSeasonLabel.size()) + kSeasonWidth + static_cast<int>(kDurationLabel.size()) + kDurationWidth;
 
 }  // namespace result_block

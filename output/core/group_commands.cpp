@@ -58,10 +58,12 @@ bool WriteGroupData(TDataMod& dm, bool frequency, const std::string& fileName) {
     return frequency ? dm.WriteLines(fileName) : dm.WriteGroupFile(fileName);
 }
 
-GroupOpenOutcome OpenGroupFile(TDataMod& dm, const std::string& fileName, std::vector<std::string>& memo) {
+GroupOpenOutcome OpenGroupFile(TDataMod& dm, const std::string& fileName, std::vector<std::string>& memo,
+                               const std::function<void()>& textRead) {
     dm.FileName = fileName;
     if (!dm.ReadTextFile(dm.FileName)) return GroupOpenOutcome::CannotRead;
     memo = BufferLines(dm);
+    if (textRead) textRead();
     if (!dm.ReadGroupFile()) return GroupOpenOutcome::BadContent;
     if (dm.NotGroupFile) return GroupOpenOutcome::NotGroupFile;
     MarkGroupFileColumns(dm);

@@ -3,6 +3,7 @@
 // one category, the file Save group writes, and the reading of Group file.
 // The page's handlers and the korvane-group tool both run these, so the
 // window and the tool give the same lines and files.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,4 +48,7 @@ enum class GroupOpenOutcome {
 
 // Group file on `fileName`: FileName := that file, its text read into Lines
 // and `memo`, then the group read and its columns marked for the graph.
-GroupOpenOutcome OpenGroupFile(TDataMod& dm, const std::string& fileName, std::vector<std::string>& memo);
+// `textRead`, when given, runs once the text is in `memo` and before the group
+// is read, so that a message about a bad cell comes with the text on screen.
+GroupOpenOutcome OpenGroupFile(TDataMod& dm, const std::string& fileName, std::vector<std::string>& memo,
+                               const std::function<void()>& textRead = {});

@@ -89,6 +89,7 @@ std::string Trimmed(std::string_view text) {
 
 // The word that starts at or after `pos` (blanks skipped), and the position after it.
 std::string WordAt(const std::string& line, std::size_t& pos) {
+    pos = std::min(pos, line.size());
     while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
     const std::size_t start = pos;
     while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t') ++pos;
@@ -120,6 +121,9 @@ public:
             const std::size_t seasonIndex = i + static_cast<std::size_t>(rb::kSeasonLine - rb::kYearLine);
             if (seasonIndex >= lines_.size()) break;
             const std::string& seasonLine = lines_[seasonIndex];
+            // The file's last line cut before the end of the duration: a run stopped there.
+            const auto wholeSeasonLine = static_cast<std::size_t>(rb::kSeasonLineLength);
+            if (seasonIndex + 1 == lines_.size() && seasonLine.size() < wholeSeasonLine) break;
             if (!StartsWith(seasonLine, rb::kSeasonLabel)) Refuse(seasonIndex, "should begin with \"  Season:\"");
             pos = rb::kSeasonLabel.size();
             const std::string seasonText = WordAt(seasonLine, pos);
@@ -157,6 +161,7 @@ public:
             const std::size_t seasonIndex = i;
             // A block cut short before its section's lines gives no row.
             if (seasonIndex + static_cast<std::size_t>(lastLine - rb::kSeasonLine) >= lines_.size()) break;
+            if (CutInsideAValue(seasonIndex, layout)) break;
             for (const PairTarget& t : layout.pairs)
                 row[static_cast<std::size_t>(t.column - 1)] = Value(seasonIndex, t);
             for (int c = 1; c <= layout.seriesCount; ++c)
@@ -168,6 +173,17 @@ public:
     }
 
 private:
+    // The file ends inside a value the section reads: the end of a file cut
+    // short, whose last value would otherwise be read with digits missing.
+    bool CutInsideAValue(std::size_t seasonIndex, const SectionLayout& layout) const {
+        for (const PairTarget& t : layout.pairs) {
+            const std::size_t index = seasonIndex + static_cast<std::size_t>(t.line - rb::kSeasonLine);
+            const auto end = static_cast<std::size_t>(rb::ValueEnd(t.line, t.pair));
+            if (index + 1 == lines_.size() && lines_[index].size() < end) return true;
+        }
+        return false;
+    }
+
     double Value(std::size_t seasonIndex, const PairTarget& t) const {
         const std::size_t index = seasonIndex + static_cast<std::size_t>(t.line - rb::kSeasonLine);
         const std::string& line = lines_[index];

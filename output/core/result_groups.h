@@ -6,7 +6,8 @@
 // What is read: every block's year, season number and duration (the time
 // frame), then from each block the value pairs of one section. Accepted: a
 // value written with either decimal separator; "-" (not applicable) as -1; a
-// file cut short between blocks or inside a block (the rows before the cut).
+// file cut short between blocks or inside a block, also inside its last
+// line (the whole blocks before the cut).
 // Refused with a message that names the line: a year outside 0 to 99, a season
 // number outside 1 to 4, a duration that is not 0 to 12 months written with a
 // point, a value line without its label, a value missing from its line.

@@ -62,16 +62,17 @@ void TMainForm::GroupOpen_Execute() {
     Panel1->hide();
     Output_Memo->hide();
     std::vector<std::string> memo;
-    const GroupOpenOutcome outcome = OpenGroupFile(DataMod, DataMod.FileName, memo);
+    // The user sees the file's text, whatever it holds, before the group is read from it.
+    const GroupOpenOutcome outcome = OpenGroupFile(DataMod, DataMod.FileName, memo, [this, &memo] {
+        SetMemoLines(Output_Memo, memo);
+        Output_Memo->show();
+    });
     if (outcome == GroupOpenOutcome::CannotRead) {
         // The reader has shown its message; nothing read is there to save or draw.
         ViewGraph_Button->hide();
         SaveGroupButton->hide();
         return;
     }
-    // The user sees the file's text, whatever it holds.
-    SetMemoLines(Output_Memo, memo);
-    Output_Memo->show();
 
     switch (outcome) {
         case GroupOpenOutcome::NotGroupFile:

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QImage>
+#include <QPlainTextEdit>
 
 #include "output/core/group_files.h"
 #include "output/core/group_in_hand.h"
@@ -316,6 +317,37 @@ TEST_F(OutputGroupsTest, GroupFileCancelledMissingAndDamaged) {
     EXPECT_FALSE(Shown(f()->SaveGroupButton));
     EXPECT_EQ(DataMod.GroupKey.Str(), "Zs");
     EXPECT_EQ(DataMod.RowCount, 8);
+}
+
+// A message about a bad cell comes with the file's text already in the memo,
+// so the user sees the line it names.
+TEST_F(OutputGroupsTest, ABadCellsMessageComesOverTheFilesText) {
+    struct MemoAtMessage : MessageService {
+        MemoAtMessage(QPlainTextEdit* m, MessageService* before) : memo(m), previous(before) {
+            SetMessageService(this);
+        }
+        ~MemoAtMessage() override { SetMessageService(previous); }
+        bool AskYesNo(const std::string&) override { return false; }
+        void ShowMessage(const std::string& text) override {
+            messages.push_back(text);
+            shown.push_back(memo->isVisibleTo(memo->window()) ? memo->toPlainText().toStdString() : "");
+        }
+        QPlainTextEdit* memo;
+        MessageService* previous;
+        std::vector<std::string> messages, shown;
+    };
+    OpenResult("year_by_year");
+    Go(3);
+    const std::vector<std::string> lines = {"\"Data from: x.res\"", "\"a\" ", "\"b\" ", " Year Season    Zs",
+                                            "  0       1      0.5x   ", "#", "Season durations", " 12.0  months"};
+    WriteTextLines(Data("bad.prn"), lines);
+    dialogs.Choose(Data("bad.prn"));
+    MemoAtMessage at(f()->Output_Memo, &services);
+    f()->GroupOpen->trigger();
+    ASSERT_EQ(at.messages, std::vector<std::string>{"'0.5x' is not a valid floating point value"});
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    EXPECT_EQ(at.shown, std::vector<std::string>{text});
 }
 
 TEST_F(OutputGroupsTest, ARunAfterAGroupFileEnablesOutputGroupsAgain) {

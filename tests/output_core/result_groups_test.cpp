@@ -205,6 +205,50 @@ TEST_F(GroupTest, AFileCutShortInsideAYearKeepsItsSeasonCount) {
     EXPECT_EQ(dm.RowCount, 23);  // its Gd lines are there
 }
 
+// A file that ends inside a line of its last block, as a run stopped by a
+// full disk leaves it: the blocks before the cut, never a value cut short.
+struct CutLineCase {
+    const char* name;
+    int category;
+    int lastLine;        // the block's line the file ends with (3 the season line)
+    std::size_t keep;    // characters of that line kept
+    std::int32_t rows;   // rows of the group
+};
+
+class CutInsideALine : public GroupTest, public ::testing::WithParamInterface<CutLineCase> {};
+
+TEST_P(CutInsideALine, GivesTheWholeBlocksBeforeIt) {
+    const CutLineCase& c = GetParam();
+    std::vector<std::string> lines = FileLines(Example("four_seasons_99_years"));
+    std::size_t blocks = 0, cut = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (StartsWith(lines[i], "  YEAR: ") && ++blocks == 23) {
+            cut = i;
+            break;
+        }
+    }
+    ASSERT_GT(cut, 0u);
+    lines.resize(cut + static_cast<std::size_t>(c.lastLine));
+    ASSERT_LE(c.keep, lines.back().size());
+    lines.back().resize(c.keep);
+    Go(c.category, Lines("cut.res", lines));
+    EXPECT_EQ(dm.RowCount, c.rows);
+    EXPECT_EQ(dm.Ns, 4);
+    EXPECT_EQ(dm.Ny, 6);
+    EXPECT_TRUE(services.messages.empty()) << services.messages.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, CutInsideALine,
+    ::testing::Values(CutLineCase{"in_the_season_line", 1, 3, 21, 22},
+                      CutLineCase{"in_the_duration", 1, 3, 27, 22},
+                      CutLineCase{"in_a_value", 1, 15, 31, 22},
+                      CutLineCase{"before_the_last_value", 1, 15, 50, 22},
+                      CutLineCase{"after_the_last_value_read", 1, 15, 58, 23},
+                      CutLineCase{"in_the_rotation_key", 12, 13, 31, 22},
+                      CutLineCase{"after_the_rotation_key", 12, 13, 32, 23}),
+    [](const ::testing::TestParamInfo<CutLineCase>& info) { return std::string(info.param.name); });
+
 struct DamageCase {
     const char* name;
     const char* find;     // the first line beginning so ...
@@ -258,6 +302,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "gives the year -1 (0 to 99 expected)."},
         DamageCase{"no_year", "  YEAR: ", "  YEAR: ", "gives no year after \"YEAR:\"."},
         DamageCase{"duration_with_comma", "  Season:", "  Season:  1   Duration:  6,0  months.",
+                   "gives no duration of 0 to 12 months."},
+        DamageCase{"season_line_cut_short", "  Season:", "  Season:  1   Durati",
                    "gives no duration of 0 to 12 months."},
         DamageCase{"duration_too_long", "  Season:", "  Season:  1   Duration: 13.0  months.",
                    "gives no duration of 0 to 12 months."},
