@@ -27,28 +27,47 @@
 
 namespace {
 
-class SilentServices : public MessageService, public PauseService, public ProgressSink {
+// Silent services, the point as separator and a fresh folder holding a copy
+// of the example, made current; all put back and removed on destruction,
+// also when a benchmark stops with an error.
+class SilentExampleFolder : public MessageService, public PauseService, public ProgressSink {
 public:
+    static constexpr const char* kName = "four_seasons_99_years.inp";
+    SilentExampleFolder() : previous_(CurrentFolder()) {
+        SetMessageService(this);
+        SetPauseService(this);
+        SetProgressSink(this);
+        SetDecimalSeparator('.');
+        char pattern[] = "/tmp/korvane-bench-XXXXXX";
+        path_ = ::mkdtemp(pattern);
+        std::filesystem::copy_file(std::string(KORVANE_SOURCE_DIR) + "/examples/" + kName, path_ + "/" + kName);
+        SetCurrentFolder(path_);
+    }
+    ~SilentExampleFolder() override {
+        SetCurrentFolder(previous_);
+        std::filesystem::remove_all(path_);
+        SetMessageService(nullptr);
+        SetPauseService(nullptr);
+        SetProgressSink(nullptr);
+    }
+    SilentExampleFolder(const SilentExampleFolder&) = delete;
+    SilentExampleFolder& operator=(const SilentExampleFolder&) = delete;
+    const std::string& Path() const { return path_; }
+    std::string Input() const { return path_ + "/" + kName; }
+
     void ShowMessage(const std::string&) override {}
     bool AskYesNo(const std::string&) override { return false; }
     void Pause(int) override {}
     void AddProgressLine(const std::string&) override {}
+
+private:
+    std::string previous_;
+    std::string path_;
 };
 
 void BM_RunFourSeasons99Years(benchmark::State& state) {
-    SilentServices silent;
-    SetMessageService(&silent);
-    SetPauseService(&silent);
-    SetProgressSink(&silent);
-    SetDecimalSeparator('.');
-
-    const std::string previous = CurrentFolder();
-    char pattern[] = "/tmp/korvane-bench-XXXXXX";
-    const std::string folder = ::mkdtemp(pattern);
-    SetCurrentFolder(folder);
-    const std::string input = folder + "/four_seasons_99_years.inp";
-    std::filesystem::copy_file(std::string(KORVANE_SOURCE_DIR) + "/examples/four_seasons_99_years.inp", input);
-
+    SilentExampleFolder folder;
+    const std::string input = folder.Input();
     DataMod.FileName = input;
     if (!DataMod.ReadInputFile()) {
         state.SkipWithError("the example input file could not be read");
@@ -73,70 +92,33 @@ void BM_RunFourSeasons99Years(benchmark::State& state) {
     state.counters["per_season_step"] =
         benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsIterationInvariantRate |
                                                            benchmark::Counter::kInvert);
-
-    SetCurrentFolder(previous);
-    std::filesystem::remove_all(folder);
-    SetMessageService(nullptr);
-    SetPauseService(nullptr);
-    SetProgressSink(nullptr);
 }
 
 BENCHMARK(BM_RunFourSeasons99Years)->Unit(benchmark::kMillisecond);
 
-// A fresh folder holding a copy of the example; removed again on destruction.
-class ExampleFolder {
-public:
-    static constexpr const char* kName = "four_seasons_99_years.inp";
-    ExampleFolder() {
-        char pattern[] = "/tmp/korvane-bench-XXXXXX";
-        path_ = ::mkdtemp(pattern);
-        std::filesystem::copy_file(std::string(KORVANE_SOURCE_DIR) + "/examples/" + kName, path_ + "/" + kName);
-    }
-    ~ExampleFolder() { std::filesystem::remove_all(path_); }
-    ExampleFolder(const ExampleFolder&) = delete;
-    ExampleFolder& operator=(const ExampleFolder&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 void BM_HeadlessRunFourSeasons99Years(benchmark::State& state) {
-    SilentServices silent;
-    SetMessageService(&silent);
-    SetPauseService(&silent);
-    SetProgressSink(&silent);
-    SetDecimalSeparator('.');
-    const std::string previous = CurrentFolder();
-    {
-        ExampleFolder folder;
-        SetCurrentFolder(folder.Path());
-        for (auto _ : state) {
-            ClearOnceOnlyWarningFlags();  // as korvane-run does at its start
-            std::string message;
-            if (RunInputFileHeadless(ExampleFolder::kName, false, message) != HeadlessOutcome::Done) {
-                state.SkipWithError(message.c_str());
-                break;
-            }
+    SilentExampleFolder folder;
+    for (auto _ : state) {
+        ClearOnceOnlyWarningFlags();  // as korvane-run does at its start
+        std::string message;
+        if (RunInputFileHeadless(SilentExampleFolder::kName, false, message) != HeadlessOutcome::Done) {
+            state.SkipWithError(message.c_str());
+            break;
         }
-        SetCurrentFolder(previous);
     }
-    SetMessageService(nullptr);
-    SetPauseService(nullptr);
-    SetProgressSink(nullptr);
 }
 
 BENCHMARK(BM_HeadlessRunFourSeasons99Years)->Unit(benchmark::kMillisecond);
 
 #ifdef KORVANE_RUN_PATH
 void BM_KorvaneRunProcess(benchmark::State& state) {
-    ExampleFolder folder;
+    SilentExampleFolder folder;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.Path().c_str());
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);  // the progress lines
     char program[] = KORVANE_RUN_PATH;
-    char input[] = "four_seasons_99_years.inp";
+    char input[] = "four_seasons_99_years.inp";  // SilentExampleFolder::kName
     char* argv[] = {program, input, nullptr};
     for (auto _ : state) {
         pid_t pid = 0;

@@ -63,11 +63,13 @@ void TMainForm::InputSave_Execute() {
         // The warnings of an earlier run go out of sight.
         if (WarningForm != nullptr) WarningForm->hide();
 
-        // Ky switched to "no" while a series is under way: the series is ended
-        // first (its Warning.lst closed, read and deleted), and this Save/run
-        // starts a fresh run in one go instead of one that carries the series'
-        // counters.
-        if (DataMod.AnnualMode && DataMod.Ky == 0) {
+        // Ky switched to "no" while a series that has computed a year is under
+        // way: the series is ended first (its Warning.lst closed, read and
+        // deleted), and this Save/run starts a fresh run in one go instead of
+        // one that carries the series' counters. A series whose first year
+        // never ran (the check stopped it, or the run was declined) holds no
+        // list, and the run in one go simply replaces it.
+        if (DataMod.AnnualMode && DataMod.Ky == 0 && DataMod.AnnualStep >= 2) {
             if (!EndAnnualSeries()) return;
             NewInput = true;
         }

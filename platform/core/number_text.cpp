@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/core/errors.h"
+#include "platform/core/number_layout.h"
 
 namespace {
 
@@ -246,45 +247,25 @@ std::string FloatToText(double value, char sep) {
     RequireFinite(value);
     if (value == 0.0) return "0";
     const Significand sig = RoundSignificant(value, 15);
-    std::string digits(sig.digits, static_cast<std::size_t>(sig.count));
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    int e = sig.exponent;
-    std::string out = value < 0 ? "-" : "";
-    if (e >= -5 && e < 15) {
-        if (e < 0) {
-            out += "0";
-            out.push_back(sep);
-            out += std::string(static_cast<std::size_t>(-e - 1), '0') + digits;
-        } else if (static_cast<int>(digits.size()) <= e + 1) {
-            out += digits + std::string(static_cast<std::size_t>(e + 1) - digits.size(), '0');
-        } else {
-            out += digits.substr(0, static_cast<std::size_t>(e + 1));
-            out.push_back(sep);
-            out += digits.substr(static_cast<std::size_t>(e + 1));
-        }
-    } else {
-        out.push_back(digits[0]);
-        if (digits.size() > 1) {
-            out.push_back(sep);
-            out += digits.substr(1);
-        }
-        out.push_back('E');
-        out += std::to_string(e);
-    }
-    return out;
+    return GeneralLayout(value < 0, std::string_view(sig.digits, static_cast<std::size_t>(sig.count)), sig.exponent,
+                         sep);
 }
 
-namespace {
+std::string_view WithoutTrailingZeros(std::string_view digits) {
+    while (digits.size() > 1 && digits.back() == '0') digits.remove_suffix(1);
+    return digits;
+}
 
-// Fixed notation of the rounded digits: value = 0.d1d2... * 10^(exponent + 1).
-std::string FixedText(bool negative, const std::string& digits, int exponent, char sep) {
+std::string FixedLayout(bool negative, std::string_view digits, int exponent, char sep) {
     std::string out = negative ? "-" : "";
     if (exponent < 0) {
         out += "0";
         out.push_back(sep);
-        out += std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
     } else if (static_cast<int>(digits.size()) <= exponent + 1) {
-        out += digits + std::string(static_cast<std::size_t>(exponent + 1) - digits.size(), '0');
+        out += digits;
+        out.append(static_cast<std::size_t>(exponent + 1) - digits.size(), '0');
     } else {
         out += digits.substr(0, static_cast<std::size_t>(exponent + 1));
         out.push_back(sep);
@@ -293,8 +274,7 @@ std::string FixedText(bool negative, const std::string& digits, int exponent, ch
     return out;
 }
 
-// The general text's exponent form of the rounded digits ("-1.23E-5").
-std::string ExponentText(bool negative, const std::string& digits, int exponent, char sep) {
+std::string ExponentLayout(bool negative, std::string_view digits, int exponent, char sep) {
     std::string out = negative ? "-" : "";
     out.push_back(digits[0]);
     if (digits.size() > 1) {
@@ -306,7 +286,11 @@ std::string ExponentText(bool negative, const std::string& digits, int exponent,
     return out;
 }
 
-}  // namespace
+std::string GeneralLayout(bool negative, std::string_view digits, int exponent, char sep) {
+    const std::string_view kept = WithoutTrailingZeros(digits);
+    if (exponent >= -5 && exponent < 15) return FixedLayout(negative, kept, exponent, sep);
+    return ExponentLayout(negative, kept, exponent, sep);
+}
 
 std::string FloatToTextWithin(double value, int width, char sep) {
     std::string general = FloatToText(value, sep);
@@ -314,12 +298,12 @@ std::string FloatToTextWithin(double value, int width, char sep) {
     const bool negative = value < 0;
     std::string last;
     for (int count = 15; count >= 1; --count) {
-        Significand sig = RoundSignificant(value, count);
-        std::string digits(sig.digits, static_cast<std::size_t>(sig.count));
-        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-        std::string fixed = FixedText(negative, digits, sig.exponent, sep);
+        const Significand sig = RoundSignificant(value, count);
+        const std::string_view digits =
+            WithoutTrailingZeros(std::string_view(sig.digits, static_cast<std::size_t>(sig.count)));
+        std::string fixed = FixedLayout(negative, digits, sig.exponent, sep);
         if (static_cast<int>(fixed.size()) <= width) return fixed;
-        last = ExponentText(negative, digits, sig.exponent, sep);
+        last = ExponentLayout(negative, digits, sig.exponent, sep);
         if (static_cast<int>(last.size()) <= width) return last;
     }
     return last;

@@ -247,13 +247,7 @@ TEST_F(FocusWatcherTest, AFieldFocusedWhileItsWindowIsInactiveIsEnteredOnActivat
 }
 
 TEST_F(InputPageTest, LeavingAFieldByTheFocusRunsItsCheckAndTheFocusGoesOn) {
-    form->show();
-    form->PageControl1->setCurrentIndex(TMainForm::kInputTab);  // also sets Ns = 2
-    form->activateWindow();
-    QApplication::setActiveWindow(form.get());
-    QApplication::processEvents();
-    A(1)->setFocus(Qt::MouseFocusReason);
-    if (QApplication::focusWidget() != A(1)) GTEST_SKIP() << "the window did not get the focus";
+    if (!ShowInputPageAndEnter(A(1))) GTEST_SKIP() << "the window did not get the focus";
     // Entering A 1 showed its hint: longer than 70 characters, two lines.
     EXPECT_TRUE(Shown(form->ExplainEdit1));
     EXPECT_EQ(Text(form->ExplainEdit1), "Irrigated A area (under group A crops) during season 1 as a fraction  ");

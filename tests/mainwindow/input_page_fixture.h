@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -42,6 +43,19 @@ protected:
     static bool Enabled(const QWidget* w) { return w->isEnabled(); }
     // Visibility as set on the control itself (the window is never shown).
     static bool Shown(const QWidget* w) { return !w->isHidden(); }
+
+    // Shows the window on its input page (which sets Ns = 2), active, and
+    // clicks into `field`; false when the platform gave the window no focus,
+    // which the caller answers with GTEST_SKIP.
+    bool ShowInputPageAndEnter(QWidget* field) {
+        form->show();
+        form->PageControl1->setCurrentIndex(TMainForm::kInputTab);
+        form->activateWindow();
+        QApplication::setActiveWindow(form.get());
+        QApplication::processEvents();
+        field->setFocus(Qt::MouseFocusReason);
+        return QApplication::focusWidget() == field;
+    }
 
     QLineEdit* A(int s) const { return form->GridEdits[4][2 * s - 1]; }
     QLineEdit* B(int s) const { return form->GridEdits[4][2 * s]; }

@@ -50,13 +50,7 @@ void Reactivate(QWidget* window) {
 }
 
 TEST_F(InputPageTest, AMessageBoxWhileLeavingAFieldDoesNotRunTheNextFieldsCheck) {
-    form->show();
-    form->PageControl1->setCurrentIndex(TMainForm::kInputTab);  // also sets Ns = 2
-    form->activateWindow();
-    QApplication::setActiveWindow(form.get());
-    QApplication::processEvents();
-    A(1)->setFocus(Qt::MouseFocusReason);
-    if (QApplication::focusWidget() != A(1)) GTEST_SKIP() << "the window did not get the focus";
+    if (!ShowInputPageAndEnter(A(1))) GTEST_SKIP() << "the window did not get the focus";
 
     AnsweredBoxes boxes;
     ModalWatchdog watchdog("box");
@@ -87,13 +81,7 @@ TEST_F(InputPageTest, AMessageBoxWhileLeavingAFieldDoesNotRunTheNextFieldsCheck)
 // the field the user clicks then gets the focus only with the activation
 // that the click brings, and its hint must come with it.
 TEST_F(InputPageTest, TheFirstFieldClickedAfterABoxShowsItsHint) {
-    form->show();
-    form->PageControl1->setCurrentIndex(TMainForm::kInputTab);
-    form->activateWindow();
-    QApplication::setActiveWindow(form.get());
-    QApplication::processEvents();
-    A(1)->setFocus(Qt::MouseFocusReason);
-    if (QApplication::focusWidget() != A(1)) GTEST_SKIP() << "the window did not get the focus";
+    if (!ShowInputPageAndEnter(A(1))) GTEST_SKIP() << "the window did not get the focus";
 
     {
         AnsweredBoxes boxes;

@@ -138,13 +138,7 @@ TEST_F(InputPageTest, StartingTextsAndStates) {
 }
 
 TEST_F(InputPageTest, TheAreaFieldShowsNoHintWhenEntered) {
-    form->show();
-    form->PageControl1->setCurrentIndex(TMainForm::kInputTab);
-    form->activateWindow();
-    QApplication::setActiveWindow(form.get());
-    QApplication::processEvents();
-    form->Edit2_1->setFocus(Qt::MouseFocusReason);
-    if (QApplication::focusWidget() != form->Edit2_1) GTEST_SKIP() << "the window did not get the focus";
+    if (!ShowInputPageAndEnter(form->Edit2_1)) GTEST_SKIP() << "the window did not get the focus";
     EXPECT_EQ(Text(form->ExplainEdit2), "Nr of years for the model to run");
     form->Edit1_1->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(Text(form->ExplainEdit2), "Nr of years for the model to run");

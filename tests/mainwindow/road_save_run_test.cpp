@@ -207,4 +207,51 @@ TEST_F(RoadTest, KySwitchedToNoDuringASeriesEndsTheSeriesFirst) {
     EXPECT_TRUE(Exists(Data("series.res")));
 }
 
+
+// A series that never computed a year holds no list with the model; Ky
+// switched to "no" then simply runs in one go.
+struct UnrunFirstYear {
+    const char* name;
+    bool inputError;  // true: the full check stops year 1; false: No to the run question
+};
+void PrintTo(const UnrunFirstYear& c, std::ostream* os) { *os << c.name; }
+
+class KyNoAfterAnUnrunFirstYearTest : public RoadTest, public ::testing::WithParamInterface<UnrunFirstYear> {};
+
+TEST_P(KyNoAfterAnUnrunFirstYearTest, RunsInOneGo) {
+    OpenInput(Example("year_by_year.inp"));
+    ASSERT_EQ(DataMod.Ky, 1);
+    if (GetParam().inputError) {
+        MainForm->Edit19_5->setText("0.50");  // Dc below Dr
+        services.Answer({true});
+    } else {
+        services.Answer({false});
+    }
+    SaveRun(Data("series"));
+    ASSERT_TRUE(DataMod.AnnualMode);
+    ASSERT_FALSE(Exists(Start("Warning.lst")));
+    MainForm->Edit19_5->setText("1.80");
+    MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
+
+    MainForm->ComboKy->setCurrentIndex(0);  // "no"
+    services.messages.clear();
+    services.Answer({true});
+    SaveRun(Data("in one go"));
+
+    EXPECT_EQ(services.messages, std::vector<std::string>{"Calculations were done and the output is saved in " +
+                                                          Data("in one go.res") +
+                                                          "   Use the Output tabsheet to see the results."});
+    EXPECT_FALSE(DataMod.AnnualMode);
+    EXPECT_EQ(CurrentPage(), MainForm->Output_TabSheet);
+    EXPECT_EQ(Memo(MainForm->Output_Memo), FileLines(Data("in one go.res")));
+    EXPECT_FALSE(Exists(Start("Warning.lst")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, KyNoAfterAnUnrunFirstYearTest,
+                         ::testing::Values(UnrunFirstYear{"InputErrorsInTheFirstYear", true},
+                                           UnrunFirstYear{"NoToTheRunQuestion", false}),
+                         [](const ::testing::TestParamInfo<UnrunFirstYear>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/errors.h"
+#include "platform/core/number_layout.h"
 
 namespace reference {
 
@@ -118,36 +119,12 @@ inline std::string FormatE10_3(double value, char sep) {
     return PadLeft(out, 10);
 }
 
+// The layout of the digits is the program's own; only the rounding is the reference's.
 inline std::string FloatToText(double value, char sep) {
     RequireFinite(value);
     if (value == 0.0) return "0";
-    Significand sig = RoundSignificant(value, 15);
-    std::string digits = sig.digits;
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    int e = sig.exponent;
-    std::string out = value < 0 ? "-" : "";
-    if (e >= -5 && e < 15) {
-        if (e < 0) {
-            out += "0";
-            out.push_back(sep);
-            out += std::string(static_cast<std::size_t>(-e - 1), '0') + digits;
-        } else if (static_cast<int>(digits.size()) <= e + 1) {
-            out += digits + std::string(static_cast<std::size_t>(e + 1) - digits.size(), '0');
-        } else {
-            out += digits.substr(0, static_cast<std::size_t>(e + 1));
-            out.push_back(sep);
-            out += digits.substr(static_cast<std::size_t>(e + 1));
-        }
-    } else {
-        out.push_back(digits[0]);
-        if (digits.size() > 1) {
-            out.push_back(sep);
-            out += digits.substr(1);
-        }
-        out.push_back('E');
-        out += std::to_string(e);
-    }
-    return out;
+    const Significand sig = RoundSignificant(value, 15);
+    return GeneralLayout(value < 0, sig.digits, sig.exponent, sep);
 }
 
 }  // namespace reference
