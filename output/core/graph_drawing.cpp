@@ -382,6 +382,8 @@ ValueAxis DrawnValueAxis(const GraphGroup& g, const GraphScaling& s) {
         case GraphKey::Unknown: break;
     }
     if (axis.intervals < 1) axis.intervals = 1;
+    // An axis without height is mapped one unit high; it is labelled so.
+    if (axis.top <= axis.bottom) axis.top = axis.bottom + 1;
     return axis;
 }
 

@@ -10,10 +10,11 @@
 #include "platform/core/canvas.h"
 
 // Bresenham's steps from `from` towards `to`: from itself first, `to` never;
-// a line of no length has no pixels. Each pixel goes to `paint` with its
-// index along the line (0 for `from`, for dotted pens). The steps stop early
-// once the line has left the box 0 <= x < width, 0 <= y < height for good;
-// pixels outside the box may still be passed to `paint` before that.
+// a line of no length has no pixels. Each pixel inside the box
+// 0 <= x < width, 0 <= y < height goes to `paint` with its index along the
+// line (0 for `from`, for dotted pens); the pixels outside it are skipped
+// without being walked, so a line from far off the picture costs no more than
+// one across it.
 void ForEachLinePixel(PixelPoint from, PixelPoint to, std::int32_t width, std::int32_t height,
                       const std::function<void(PixelPoint, std::int64_t)>& paint);
 

@@ -164,6 +164,24 @@ TEST_F(GraphicsPageTest, NoDataLeavesThePicturePageAndSaveGraphAsTheyWere) {
     EXPECT_EQ(Picture(), drawn);
 }
 
+TEST_F(GraphicsPageTest, ValuesTooLargeToDrawEndSeeGraphWithTheRangeMessage) {
+    PutSalinityGroup();
+    SeeGraph();
+    const QImage drawn = Picture();
+    MainForm->PageControl1->setCurrentWidget(MainForm->Output_TabSheet);
+    services.messages.clear();
+    // A group file may hold any number; pixels a billion off the picture are refused.
+    PutGroup("Zs", 6, 2, {{6, {1e300, 1, 2, 3}}});
+    const DataSetVar before = DataMod.Series;
+    SeeGraph();
+    EXPECT_EQ(services.messages, (std::vector<std::string>{"Range check error"}));
+    EXPECT_EQ(CurrentPage(), MainForm->Output_TabSheet);
+    EXPECT_EQ(Picture(), drawn);
+    EXPECT_TRUE(MainForm->GraphSave->isEnabled());
+    EXPECT_TRUE(DataMod.Series == before);
+    EXPECT_FALSE(MainForm->GraphNotMade);
+}
+
 TEST_F(GraphicsPageTest, TheSameGroupDrawnTwiceGivesIdenticalBitmapsAndTheGroupStays) {
     PutGroup("CrA", 7, 3, {{1, {0.002, -1, 0.004, 0.003, -1, 0.001}}, {2, {1, -1, 2, 3, 2, 1}}});
     DataMod.Ts[1] = 0;

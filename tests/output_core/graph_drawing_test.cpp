@@ -343,6 +343,22 @@ TEST(GraphDrawing, TheGroupInHandIsNeverChanged) {
     EXPECT_EQ(g.Ts[1], 6.0);
 }
 
+TEST(GraphDrawing, AnAxisWithoutHeightIsLabelledAsItIsMapped) {
+    // Values so small that even with the factor 1000 the axis rounds to 0 to 0:
+    // the values are mapped on an axis one unit high, and labelled so.
+    GraphGroup g = MakeGraphGroup("CrA", 7, 1, 2, {{1, {1e-300, 2e-300}}});
+    RecordingCanvas c;
+    GraphScaling s;
+    ASSERT_TRUE(DrawGraphPicture(g, s, c, '.'));
+    ASSERT_EQ(s.AxisMin[1], 0);
+    ASSERT_EQ(s.AxisMax[1], 0);
+    EXPECT_EQ(TextsBetween(c, 65), (std::vector<std::string>{"1.00", "0.80", "0.60", "0.40", "0.20"}));
+    const ValueAxis axis = DrawnValueAxis(g, s);
+    EXPECT_EQ(axis.top, 1);
+    EXPECT_EQ(axis.bottom, 0);
+    EXPECT_EQ(s.PointY[1][1], 370);
+}
+
 TEST(GraphDrawing, CommaSeparatorInTheLabels) {
     GraphGroup g = MakeGraphGroup("CrA", 7, 1, 2, {{1, {0, 7}}});
     RecordingCanvas c;
