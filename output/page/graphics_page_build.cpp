@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "mainwindow/main_form.h"
+#include "output/page/page_button.h"
 #include "platform/qt/handler_guard.h"
 #include "resources/resource_texts.h"
 
@@ -14,11 +15,7 @@ constexpr int kButtonHeight = 25;
 
 QPushButton* NewButton(QWidget* page, const char* name, const char* caption, const char* hint, int left,
                        int width) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), page);
-    button->setObjectName(name);
-    button->setToolTip(QString::fromLatin1(hint));
-    button->setGeometry(left, kButtonTop, width, kButtonHeight);
-    return button;
+    return NewPageButton(page, name, caption, hint, left, kButtonTop, width, kButtonHeight);
 }
 
 }  // namespace

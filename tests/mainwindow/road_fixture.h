@@ -75,6 +75,33 @@ protected:
         MainForm->InputSave->trigger();
     }
 
+    // A golden result file of an example and its frequency file copied into
+    // the data folder and opened through Open output file; gives its path.
+    std::string OpenResult(const std::string& name) {
+        const std::string from = std::string(KORVANE_SOURCE_DIR) + "/tests/model/golden/" + name;
+        for (const char* ext : {".res", ".frq"})
+            std::filesystem::copy_file(from + ext, Data(name + ext), std::filesystem::copy_options::overwrite_existing);
+        dialogs.Choose(Data(name + ".res"));
+        MainForm->OutputOpen->trigger();
+        return Data(name + ".res");
+    }
+    // Output groups, the category's radio button, Go.
+    void Go(int category) {
+        MainForm->Group_Button->click();
+        MainForm->RadioButtons[category]->setChecked(true);
+        MainForm->Go_Button->click();
+    }
+
+    // Save group and Save graph with the save dialog answering `path`.
+    void SaveGroupAs(const std::string& path) {
+        dialogs.Choose(path);
+        MainForm->GroupSave->trigger();
+    }
+    void SaveGraphAs(const std::string& path) {
+        dialogs.Choose(path);
+        MainForm->GraphSave->trigger();
+    }
+
     static std::vector<std::string> FileLines(const std::string& path) { return ReadTextLines(path); }
     static std::string Bytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);

@@ -11,30 +11,7 @@
 
 namespace {
 
-class GraphFromGroupsTest : public RoadTest {
-protected:
-    std::string OpenResult(const std::string& name) {
-        const std::string from = std::string(KORVANE_SOURCE_DIR) + "/tests/model/golden/" + name;
-        for (const char* ext : {".res", ".frq"})
-            std::filesystem::copy_file(from + ext, Data(name + ext), std::filesystem::copy_options::overwrite_existing);
-        dialogs.Choose(Data(name + ".res"));
-        MainForm->OutputOpen->trigger();
-        return Data(name + ".res");
-    }
-    void Go(int category) {
-        MainForm->Group_Button->click();
-        MainForm->RadioButtons[category]->setChecked(true);
-        MainForm->Go_Button->click();
-    }
-    void SaveGraphAs(const std::string& path) {
-        dialogs.Choose(path);
-        MainForm->GraphSave->trigger();
-    }
-    void SaveGroupAs(const std::string& path) {
-        dialogs.Choose(path);
-        MainForm->GroupSave->trigger();
-    }
-};
+using GraphFromGroupsTest = RoadTest;
 
 class WindowAndTool : public GraphFromGroupsTest, public ::testing::WithParamInterface<int> {};
 

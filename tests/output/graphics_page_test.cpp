@@ -50,10 +50,6 @@ protected:
     void SeeGraph() { MainForm->ViewGraph_Button->click(); }
     void ShowGraphics() { MainForm->PageControl1->setCurrentWidget(MainForm->Graphics_TabSheet); }
     void ShowInput() { MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet); }
-    void SaveGraphAs(const std::string& path) {
-        dialogs.Choose(path);
-        MainForm->GraphSave->trigger();
-    }
     void OpenGraph(const std::string& path) {
         dialogs.Choose(path);
         MainForm->GraphOpen->trigger();
@@ -63,10 +59,6 @@ protected:
         if (!std::filesystem::is_directory("/tmp/korvane-shots")) return;
         QApplication::processEvents();
         MainForm->grab().save(QString("/tmp/korvane-shots/%1.png").arg(name));
-    }
-    static std::string Bytes(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 };
 

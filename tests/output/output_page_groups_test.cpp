@@ -20,25 +20,6 @@ namespace {
 
 class OutputGroupsTest : public RoadTest {
 protected:
-    // A golden result file of an example (and its frequency file) in the data
-    // folder, opened through Open output file.
-    std::string OpenResult(const std::string& name) {
-        const std::string from = std::string(KORVANE_SOURCE_DIR) + "/tests/model/golden/" + name;
-        for (const char* ext : {".res", ".frq"})
-            std::filesystem::copy_file(from + ext, Data(name + ext), std::filesystem::copy_options::overwrite_existing);
-        dialogs.Choose(Data(name + ".res"));
-        MainForm->OutputOpen->trigger();
-        return Data(name + ".res");
-    }
-    void Go(int category) {
-        MainForm->Group_Button->click();
-        MainForm->RadioButtons[category]->setChecked(true);
-        MainForm->Go_Button->click();
-    }
-    static std::string Bytes(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     TMainForm* f() const { return MainForm; }
 };
 
