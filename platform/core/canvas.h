@@ -22,24 +22,35 @@ struct PixelPoint {
 
 enum class PenStyle { Solid, Dotted };
 
+// The state a drawing sets; every surface starts from white brush, black
+// pen 1 pixel wide and solid, black regular letters, the pen at 0,0.
+struct CanvasState {
+    Colour brush{255, 255, 255};
+    Colour pen{0, 0, 0};
+    int penWidth = 1;
+    PenStyle penStyle = PenStyle::Solid;
+    Colour font{0, 0, 0};
+    bool bold = false;
+    PixelPoint pos;
+};
+
 class Canvas {
 public:
     virtual ~Canvas() = default;
-
     // The ground of filled rectangles and of every text's box.
-    virtual void SetBrushColour(Colour colour) = 0;
+    void SetBrushColour(Colour colour) { state_.brush = colour; }
     // Lines: colour, width 1 or 2 pixels, solid or dotted (dotted only 1 wide).
-    virtual void SetPenColour(Colour colour) = 0;
-    virtual void SetPenWidth(int width) = 0;
-    virtual void SetPenStyle(PenStyle style) = 0;
+    void SetPenColour(Colour colour) { state_.pen = colour; }
+    void SetPenWidth(int width) { state_.penWidth = width < 1 ? 1 : width; }
+    void SetPenStyle(PenStyle style) { state_.penStyle = style; }
     // Texts: the colour of the letters and bold or regular, in the surface's one face and size.
-    virtual void SetFontColour(Colour colour) = 0;
-    virtual void SetFontBold(bool bold) = 0;
+    void SetFontColour(Colour colour) { state_.font = colour; }
+    void SetFontBold(bool bold) { state_.bold = bold; }
+    // Moves the pen without drawing.
+    void MoveTo(PixelPoint to) { state_.pos = to; }
 
     // Fills the pixels left <= x < right, top <= y < bottom with the brush; no outline.
     virtual void FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) = 0;
-    // Moves the pen without drawing.
-    virtual void MoveTo(PixelPoint to) = 0;
     // Draws from the pen's position to `to` with the pen, leaving out the end
     // pixel, and moves the pen there.
     virtual void LineTo(PixelPoint to) = 0;
@@ -49,4 +60,7 @@ public:
     // The size of the text's box in the current font, in pixels.
     virtual std::int32_t TextWidth(const std::string& text) = 0;
     virtual std::int32_t TextHeight(const std::string& text) = 0;
+
+protected:
+    CanvasState state_;
 };

@@ -43,35 +43,35 @@ void ImageCanvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t rig
     const std::int64_t x1 = std::min<std::int64_t>(right, image_.width());
     const std::int64_t y1 = std::min<std::int64_t>(bottom, image_.height());
     for (std::int64_t y = y0; y < y1; ++y)
-        for (std::int64_t x = x0; x < x1; ++x) Plot(x, y, brush_);
+        for (std::int64_t x = x0; x < x1; ++x) Plot(x, y, state_.brush);
 }
 
 void ImageCanvas::LineTo(PixelPoint to) {
     // A wide pen covers the pixels from width / 2 before the line's pixel on.
-    const int w = penStyle_ == PenStyle::Dotted ? 1 : penWidth_;
+    const int w = state_.penStyle == PenStyle::Dotted ? 1 : state_.penWidth;
     const int back = w / 2;
-    ForEachLinePixel(pos_, to, image_.width() + w, image_.height() + w, [&](PixelPoint p, std::int64_t index) {
-        if (penStyle_ == PenStyle::Dotted && index % 2 == 1) return;
+    ForEachLinePixel(state_.pos, to, image_.width() + w, image_.height() + w, [&](PixelPoint p, std::int64_t index) {
+        if (state_.penStyle == PenStyle::Dotted && index % 2 == 1) return;
         for (int dy = 0; dy < w; ++dy)
             for (int dx = 0; dx < w; ++dx)
-                Plot(static_cast<std::int64_t>(p.x) - back + dx, static_cast<std::int64_t>(p.y) - back + dy, pen_);
+                Plot(static_cast<std::int64_t>(p.x) - back + dx, static_cast<std::int64_t>(p.y) - back + dy, state_.pen);
     });
-    pos_ = to;
+    state_.pos = to;
 }
 
 void ImageCanvas::TextOut(PixelPoint at, const std::string& text) {
-    const QFont font = GraphFont(bold_);
+    const QFont font = GraphFont(state_.bold);
     const QFontMetrics metrics(font);
     const QString s = ToQString(text);
     QPainter painter(&image_);
     painter.setFont(font);
-    painter.fillRect(QRect(at.x, at.y, metrics.horizontalAdvance(s), metrics.height()), ToQColor(brush_));
-    painter.setPen(ToQColor(font_));
+    painter.fillRect(QRect(at.x, at.y, metrics.horizontalAdvance(s), metrics.height()), ToQColor(state_.brush));
+    painter.setPen(ToQColor(state_.font));
     painter.drawText(QPoint(at.x, at.y + metrics.ascent()), s);
 }
 
 std::int32_t ImageCanvas::TextWidth(const std::string& text) {
-    return QFontMetrics(GraphFont(bold_)).horizontalAdvance(ToQString(text));
+    return QFontMetrics(GraphFont(state_.bold)).horizontalAdvance(ToQString(text));
 }
 
-std::int32_t ImageCanvas::TextHeight(const std::string&) { return QFontMetrics(GraphFont(bold_)).height(); }
+std::int32_t ImageCanvas::TextHeight(const std::string&) { return QFontMetrics(GraphFont(state_.bold)).height(); }

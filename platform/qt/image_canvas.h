@@ -17,14 +17,7 @@ public:
     // A fresh white picture of the given size (RGB, no alpha).
     ImageCanvas(int width, int height);
 
-    void SetBrushColour(Colour c) override { brush_ = c; }
-    void SetPenColour(Colour c) override { pen_ = c; }
-    void SetPenWidth(int width) override { penWidth_ = width < 1 ? 1 : width; }
-    void SetPenStyle(PenStyle style) override { penStyle_ = style; }
-    void SetFontColour(Colour c) override { font_ = c; }
-    void SetFontBold(bool bold) override { bold_ = bold; }
     void FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
-    void MoveTo(PixelPoint to) override { pos_ = to; }
     void LineTo(PixelPoint to) override;
     void TextOut(PixelPoint at, const std::string& text) override;
     std::int32_t TextWidth(const std::string& text) override;
@@ -35,11 +28,4 @@ public:
 private:
     void Plot(std::int64_t x, std::int64_t y, Colour c);
     QImage image_;
-    Colour brush_{255, 255, 255};
-    Colour pen_{0, 0, 0};
-    int penWidth_ = 1;
-    PenStyle penStyle_ = PenStyle::Solid;
-    Colour font_{0, 0, 0};
-    bool bold_ = false;
-    PixelPoint pos_;
 };

@@ -27,19 +27,12 @@ public:
     static constexpr std::int32_t kCharWidth = 6;
     static constexpr std::int32_t kTextHeight = 13;
 
-    void SetBrushColour(Colour c) override { brush_ = c; }
-    void SetPenColour(Colour c) override { pen_ = c; }
-    void SetPenWidth(int w) override { penWidth_ = w; }
-    void SetPenStyle(PenStyle s) override { penStyle_ = s; }
-    void SetFontColour(Colour c) override { font_ = c; }
-    void SetFontBold(bool b) override { bold_ = b; }
     void FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override {
         ops.push_back(Op(CanvasOp::Kind::Fill, {left, top}, {right, bottom}, {}));
     }
-    void MoveTo(PixelPoint to) override { pos_ = to; }
     void LineTo(PixelPoint to) override {
-        ops.push_back(Op(CanvasOp::Kind::Line, pos_, to, {}));
-        pos_ = to;
+        ops.push_back(Op(CanvasOp::Kind::Line, state_.pos, to, {}));
+        state_.pos = to;
     }
     void TextOut(PixelPoint at, const std::string& text) override {
         ops.push_back(Op(CanvasOp::Kind::Text, at, {at.x + TextWidth(text), at.y + kTextHeight}, text));
@@ -75,13 +68,7 @@ public:
 
 private:
     CanvasOp Op(CanvasOp::Kind kind, PixelPoint from, PixelPoint to, std::string text) const {
-        return {kind, from, to, std::move(text), brush_, pen_, penWidth_, penStyle_, font_, bold_};
+        const CanvasState& c = state_;
+        return {kind, from, to, std::move(text), c.brush, c.pen, c.penWidth, c.penStyle, c.font, c.bold};
     }
-    Colour brush_{255, 255, 255};
-    Colour pen_{0, 0, 0};
-    int penWidth_ = 1;
-    PenStyle penStyle_ = PenStyle::Solid;
-    Colour font_{0, 0, 0};
-    bool bold_ = false;
-    PixelPoint pos_;
 };

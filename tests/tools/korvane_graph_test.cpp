@@ -1,8 +1,6 @@
 // The korvane-graph tool: the scaling of every category of an example run
 // against golden output, the same scaling from the group files saved of it,
 // the bitmap it writes, and the exit status and message of each refusal.
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,44 +8,19 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/temp_folder.h"
+#include "tests/tools/tool_run.h"
 
 #if defined(KORVANE_GRAPH_TOOL) && defined(KORVANE_GROUP_TOOL)
 
 namespace {
 
-struct GraphRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class KorvaneGraph : public ::testing::Test {
 protected:
-    GraphRun Run(const char* tool, const std::string& args) {
-        const std::string command = std::string("'") + tool + "' " + args + " >'" + tmp.File("out.txt") +
-                                    "' 2>'" + tmp.File("err.txt") + "'";
-        const int rc = std::system(command.c_str());
-        GraphRun r;
-        r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-        r.out = ReadBytes(tmp.File("out.txt"));
-        r.err = ReadBytes(tmp.File("err.txt"));
-        return r;
-    }
-    GraphRun Graph(const std::string& args) { return Run(KORVANE_GRAPH_TOOL, args); }
-    std::string Example() {
-        const std::string from = std::string(KORVANE_SOURCE_DIR) + "/tests/model/golden/year_by_year";
-        for (const char* ext : {".res", ".frq"})
-            std::filesystem::copy_file(from + ext, tmp.File(std::string("year_by_year") + ext),
-                                       std::filesystem::copy_options::overwrite_existing);
-        return "year_by_year.res";
-    }
+    ToolRun Run(const char* tool, const std::string& args) { return RunTool(tool, args, tmp); }
+    ToolRun Graph(const std::string& args) { return Run(KORVANE_GRAPH_TOOL, args); }
+    std::string Example() { return CopyGoldenExample("year_by_year", tmp); }
     static std::string Golden(int n) {
-        return ReadBytes(std::string(KORVANE_SOURCE_DIR) + "/tests/tools/golden/year_by_year/axes_" +
+        return FileBytes(std::string(KORVANE_SOURCE_DIR) + "/tests/tools/golden/year_by_year/axes_" +
                          std::to_string(n) + ".txt");
     }
     TempFolder tmp;
@@ -57,7 +30,7 @@ class GoldenAxes : public KorvaneGraph, public ::testing::WithParamInterface<int
 
 TEST_P(GoldenAxes, TheScalingOfACategory) {
     const int n = GetParam();
-    const GraphRun r = Graph("--axes --category " + std::to_string(n) + " " + Example());
+    const ToolRun r = Graph("--axes --category " + std::to_string(n) + " " + Example());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, Golden(n));
     EXPECT_EQ(r.err, "");
@@ -67,7 +40,7 @@ TEST_P(GoldenAxes, TheSameScalingFromTheSavedGroupFile) {
     const int n = GetParam();
     const std::string res = Example();
     ASSERT_EQ(Run(KORVANE_GROUP_TOOL, "save " + std::to_string(n) + " " + res + " group.prn").status, 0);
-    const GraphRun r = Graph("--axes group.prn");
+    const ToolRun r = Graph("--axes group.prn");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, Golden(n));
 }
@@ -79,7 +52,7 @@ TEST_F(KorvaneGraph, CategoriesWithoutDataMakeNoGraph) {
     const std::string res = Example();
     for (int n : {3, 4}) {
         SCOPED_TRACE(n);
-        const GraphRun r = Graph("--category " + std::to_string(n) + " " + res + " g.bmp");
+        const ToolRun r = Graph("--category " + std::to_string(n) + " " + res + " g.bmp");
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, "No data present. Graph is not made\n");
         EXPECT_FALSE(std::filesystem::exists(tmp.File("g.bmp")));
@@ -91,7 +64,7 @@ TEST_F(KorvaneGraph, WritesTheSame24BitBitmapEveryTime) {
     const std::string res = Example();
     ASSERT_EQ(Graph("--category 1 " + res + " one.bmp").status, 0);
     ASSERT_EQ(Graph("--category 1 " + res + " two.bmp").status, 0);
-    const std::string bytes = ReadBytes(tmp.File("one.bmp"));
+    const std::string bytes = FileBytes(tmp.File("one.bmp"));
     ASSERT_GT(bytes.size(), 54u);
     EXPECT_EQ(bytes.substr(0, 2), "BM");
     auto u32 = [&](std::size_t at) {
@@ -101,7 +74,7 @@ TEST_F(KorvaneGraph, WritesTheSame24BitBitmapEveryTime) {
     EXPECT_EQ(u32(18), 747u);
     EXPECT_EQ(u32(22), 447u);
     EXPECT_EQ(static_cast<unsigned char>(bytes[28]), 24);
-    EXPECT_EQ(bytes, ReadBytes(tmp.File("two.bmp")));
+    EXPECT_EQ(bytes, FileBytes(tmp.File("two.bmp")));
 }
 
 TEST_F(KorvaneGraph, AlwaysABitmapName) {
@@ -113,14 +86,14 @@ TEST_F(KorvaneGraph, AlwaysABitmapName) {
 TEST_F(KorvaneGraph, AGroupFileDrawsLikeItsResult) {
     const std::string res = Example();
     ASSERT_EQ(Run(KORVANE_GROUP_TOOL, "save 12 " + res + " kr.prn").status, 0);
-    const GraphRun r = Graph("kr.prn kr.bmp");
+    const ToolRun r = Graph("kr.prn kr.bmp");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(ReadBytes(tmp.File("kr.bmp")).substr(0, 2), "BM");
+    EXPECT_EQ(FileBytes(tmp.File("kr.bmp")).substr(0, 2), "BM");
 }
 
 TEST_F(KorvaneGraph, RefusalsAndTheirStatus) {
     tmp.Write("text.prn", "just a text\r\n");
-    GraphRun r = Graph("text.prn out.bmp");
+    ToolRun r = Graph("text.prn out.bmp");
     EXPECT_EQ(r.status, 3);
     EXPECT_FALSE(std::filesystem::exists(tmp.File("out.bmp")));
     EXPECT_EQ(Graph("--axes text.prn").status, 3);

@@ -1,8 +1,6 @@
 // The korvane-group tool: the tables of every category against golden
 // output, the save/open round trip, and the exit status and message of
 // each failure.
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,39 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/text_file.h"
-#include "tests/support/temp_folder.h"
+#include "tests/tools/tool_run.h"
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class KorvaneGroup : public ::testing::Test {
 protected:
-    ToolRun Run(const std::string& args) {
-        const std::string command = std::string("'") + KORVANE_GROUP_TOOL + "' " + args + " >'" +
-                                    tmp.File("out.txt") + "' 2>'" + tmp.File("err.txt") + "'";
-        const int rc = std::system(command.c_str());
-        ToolRun r;
-        r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-        r.out = Read(tmp.File("out.txt"));
-        r.err = Read(tmp.File("err.txt"));
-        return r;
-    }
-    std::string Example(const std::string& name) {
-        const std::string from = std::string(KORVANE_SOURCE_DIR) + "/tests/model/golden/" + name;
-        for (const char* ext : {".res", ".frq"})
-            std::filesystem::copy_file(from + ext, tmp.File(name + ext),
-                                       std::filesystem::copy_options::overwrite_existing);
-        return name + ".res";
-    }
+    ToolRun Run(const std::string& args) { return RunTool(KORVANE_GROUP_TOOL, args, tmp); }
+    std::string Example(const std::string& name) { return CopyGoldenExample(name, tmp); }
     // The tool's output with the folder as the golden files write it.
     std::string Placeholder(std::string text) const {
         const std::string folder = tmp.Path() + "/";
@@ -62,7 +35,7 @@ TEST_P(GoldenTable, PrintsTheMemosLines) {
     EXPECT_EQ(r.err, "");
     const std::string golden = std::string(KORVANE_SOURCE_DIR) + "/tests/tools/golden/year_by_year/table_" +
                                std::to_string(n) + ".txt";
-    EXPECT_EQ(Placeholder(r.out), Read(golden));
+    EXPECT_EQ(Placeholder(r.out), FileBytes(golden));
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, GoldenTable, ::testing::Range(1, 14),
@@ -78,12 +51,12 @@ TEST_F(KorvaneGroup, SaveThenOpenPrintsTheFileAndSavesItAgainUnchanged) {
     std::string expected;
     for (const std::string& line : ReadTextLines(tmp.File("crA.prn"))) expected += line + "\n";
     EXPECT_EQ(opened.out, expected);
-    EXPECT_EQ(Read(tmp.File("again.prn")), Read(tmp.File("crA.prn")));
+    EXPECT_EQ(FileBytes(tmp.File("again.prn")), FileBytes(tmp.File("crA.prn")));
     EXPECT_EQ(ReadTextLines(tmp.File("crA.prn")).front(), "\"Data from: " + tmp.File(res) + "\"");
 
     // The frequency category saves the frequency text unchanged.
     ASSERT_EQ(Run("save 13 " + res + " freq.prn").status, 0);
-    EXPECT_EQ(Read(tmp.File("freq.prn")), Read(tmp.File("two_seasons_drains_reuse.frq")));
+    EXPECT_EQ(FileBytes(tmp.File("freq.prn")), FileBytes(tmp.File("two_seasons_drains_reuse.frq")));
     const ToolRun refused = Run("open freq.prn");
     EXPECT_EQ(refused.status, 3);
     EXPECT_EQ(refused.err, "");

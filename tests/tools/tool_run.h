@@ -1,0 +1,43 @@
+#pragma once
+// Runs a windowless tool as a program in a temporary folder (the current
+// folder of the test), with its standard output and error kept, and copies
+// golden result files of the examples there.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/support/temp_folder.h"
+
+struct ToolRun {
+    int status = -1;  // the exit status, -1 when the tool did not exit normally
+    std::string out, err;
+};
+
+inline std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline ToolRun RunTool(const std::string& tool, const std::string& args, const TempFolder& tmp) {
+    const std::string command =
+        "'" + tool + "' " + args + " >'" + tmp.File("out.txt") + "' 2>'" + tmp.File("err.txt") + "'";
+    const int rc = std::system(command.c_str());
+    ToolRun r;
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = FileBytes(tmp.File("out.txt"));
+    r.err = FileBytes(tmp.File("err.txt"));
+    return r;
+}
+
+// The golden result file of an example and its frequency file, copied into
+// the folder; gives the result file's name there.
+inline std::string CopyGoldenExample(const std::string& name, const TempFolder& tmp) {
+    const std::string from = std::string(KORVANE_SOURCE_DIR) + "/tests/model/golden/" + name;
+    for (const char* ext : {".res", ".frq"})
+        std::filesystem::copy_file(from + ext, tmp.File(name + ext), std::filesystem::copy_options::overwrite_existing);
+    return name + ".res";
+}
