@@ -255,9 +255,9 @@ public:
     void Group_ButtonClick();    // "Output groups": opens the panel
     void Cancel_ButtonClick();   // closes the panel
     void Go_ButtonClick();       // extracts and shows the selected category
-    // Shows the table of the group in hand for `key` in the memo (after the
-    // source line) and keeps it in DataMod.Lines.
-    void BuildGroupTable(const std::string& key);
+    // Closes the panel and shows the lines of a table just built (source line
+    // first) or of the frequency text in the memo.
+    void ShowGroupText(const std::vector<std::string>& lines);
     // Runs the group save dialog; true when the file is to be written. Sets
     // DataMod.FileName (extension ".prn") and DialogCancelled.
     bool AskGroupFileName();

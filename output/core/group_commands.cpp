@@ -13,8 +13,9 @@ std::vector<std::string> BufferLines(const TDataMod& dm) {
     return lines;
 }
 
-}  // namespace
-
+// Go's extraction for a category 1 to 12: FileName := `resultFile`; the
+// group key set and Dw negated once the whole file was read; false after a
+// message, the group in hand unchanged.
 bool ExtractCategoryGroup(TDataMod& dm, int category, const std::string& resultFile) {
     const GroupCategory& c = GroupCategoryOf(category);
     dm.FileName = resultFile;
@@ -26,20 +27,24 @@ bool ExtractCategoryGroup(TDataMod& dm, int category, const std::string& resultF
     return true;
 }
 
+// After the table: the graph draws percentages; the table and its file keep the fractions.
 void FinishCategoryGroup(TDataMod& dm, int category) {
-    // The graph draws percentages; the table and its file keep the fractions.
     const double factor = GroupCategoryOf(category).afterTable;
     if (factor == 1) return;
     for (int i = 1; i <= dm.SeriesCount; ++i)
         for (double& v : dm.Series[i].Items()) v *= factor;
 }
 
+// Category 13: the frequency file beside `resultFile` read into Lines; false
+// after the reader's message. FileName names the result file afterwards.
 bool ReadFrequencyText(TDataMod& dm, const std::string& resultFile) {
     dm.FileName = ChangeExtension(resultFile, ".frq");
     const bool read = dm.ReadTextFile(dm.FileName);
     dm.FileName = ChangeExtension(dm.FileName, ".res");
     return read;
 }
+
+}  // namespace
 
 GroupGoOutcome RunGroupCategory(TDataMod& dm, int category, const std::string& resultFile,
                                 std::vector<std::string>& memo) {

@@ -15,17 +15,6 @@ enum class GroupGoOutcome {
     Failed,         // a message was shown; the group in hand and Lines are unchanged
 };
 
-// The steps of Go for a category 1 to 12, for a caller that shows the table
-// itself: the extraction from `resultFile` (FileName := that file; the group
-// key set and Dw negated once the whole file was read; false after a message,
-// the group in hand unchanged), then, after the table, the x 100 of the
-// efficiency and area categories.
-bool ExtractCategoryGroup(TDataMod& dm, int category, const std::string& resultFile);
-void FinishCategoryGroup(TDataMod& dm, int category);
-// Category 13: the frequency file beside `resultFile` read into Lines; false
-// after the reader's message. FileName names the result file afterwards.
-bool ReadFrequencyText(TDataMod& dm, const std::string& resultFile);
-
 // Go for category 1 to 13 on the result file `resultFile`: FileName := that
 // file, then the group is extracted (Dw negated), its table built, and for
 // the efficiency and area categories every value read multiplied by 100; or,

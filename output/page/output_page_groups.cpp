@@ -80,34 +80,30 @@ void TMainForm::Go_ButtonClick() {
     // since (an input file opened meanwhile, for one).
     const std::string resultFile = ResultInHand.empty() ? DataMod.FileName : ResultInHand;
 
-    bool done = false;
-    if (category == kFrequencyCategory) {
-        done = ReadFrequencyText(DataMod, resultFile);
-        if (done) {
-            Panel1->hide();
-            Output_Memo->hide();
+    // The same command as the windowless tool's: the table (or the frequency
+    // text) and the group it leaves in hand.
+    std::vector<std::string> lines;
+    switch (RunGroupCategory(DataMod, category, resultFile, lines)) {
+        case GroupGoOutcome::FrequencyText:
+            ShowGroupText(lines);
             ViewGraph_Button->setEnabled(false);
-            SetMemoLines(Output_Memo, DataMod.Lines, DataMod.LineCount);
-            Output_Memo->show();
-        }
-    } else if (ExtractCategoryGroup(DataMod, category, resultFile)) {
-        BuildGroupTable(GroupCategoryOf(category).key);
-        FinishCategoryGroup(DataMod, category);
-        GroupReady = true;
-        done = true;
-    }
-    // Nothing to save or draw after a failed extraction or read: the group in
-    // hand may not belong to the text shown.
-    if (!done) {
-        SaveGroupButton->hide();
-        ViewGraph_Button->hide();
+            break;
+        case GroupGoOutcome::Table:
+            ShowGroupText(lines);
+            GroupReady = true;
+            break;
+        case GroupGoOutcome::Failed:
+            // Nothing to save or draw after a failed extraction or read: the
+            // group in hand may not belong to the text shown.
+            SaveGroupButton->hide();
+            ViewGraph_Button->hide();
+            break;
     }
 }
 
-void TMainForm::BuildGroupTable(const std::string& key) {
+void TMainForm::ShowGroupText(const std::vector<std::string>& lines) {
     Panel1->hide();
     Output_Memo->hide();
-    Output_Memo->clear();
-    SetMemoLines(Output_Memo, ::BuildGroupTable(DataMod, key));
+    SetMemoLines(Output_Memo, lines);
     Output_Memo->show();
 }
