@@ -12,6 +12,11 @@ std::string InputFileNameFor(const std::string& chosen);
 
 // The number of '.' characters in a file name.
 int DotCount(const std::string& name);
+// The one-dot rule of every file a save command names: more than one dot in
+// the name part (a folder may have dots of its own) is refused with this message.
+bool TooManyDots(const std::string& path);
+inline constexpr const char* kTooManyDotsMessage =
+    "The number of dots (.) in the file name should not be greater than 1. Please adjust.";
 
 // True when two folders name the same place (compared as canonical paths).
 bool SameFolder(const std::string& a, const std::string& b);

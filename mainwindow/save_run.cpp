@@ -56,8 +56,8 @@ void TMainForm::InputSave_Execute() {
         if (!ok) return;
         // The one-dot rule.
         InputFileName = FileNamePart(DataMod.FileName);
-        if (DotCount(InputFileName) > 1) {
-            ShowMessage("The number of dots (.) in the file name should not be greater than 1. Please adjust.");
+        if (TooManyDots(InputFileName)) {
+            ShowMessage(kTooManyDotsMessage);
             continue;  // again
         }
         // The warnings of an earlier run go out of sight.

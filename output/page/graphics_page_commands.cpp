@@ -1,32 +1,16 @@
 // The Graphics page's show handler and commands: Symbols, Save graph and
 // Open graph.
-#include <algorithm>
-
 #include <QPixmap>
 
 #include "dataset/datamod.h"
 #include "mainwindow/application_windows.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/run_files.h"
 #include "mainwindow/output_symbols_form.h"
+#include "output/page/file_name_restorer.h"
 #include "platform/core/file_system.h"
 #include "platform/core/services.h"
 #include "platform/qt/graph_picture.h"
-
-namespace {
-
-// Puts the current file name back on every way out of Save graph.
-class FileNameRestorer {
-public:
-    FileNameRestorer() : saved_(DataMod.FileName) {}
-    ~FileNameRestorer() { DataMod.FileName = saved_; }
-    FileNameRestorer(const FileNameRestorer&) = delete;
-    FileNameRestorer& operator=(const FileNameRestorer&) = delete;
-
-private:
-    std::string saved_;
-};
-
-}  // namespace
 
 void TMainForm::Graphics_TabSheetShow() {
     // Save/run belongs to the Input page.
@@ -68,9 +52,8 @@ void TMainForm::GraphSave_Execute() {
         // Always a bitmap under a bitmap's name, whatever extension was typed.
         DataMod.FileName = ChangeExtension(GraphSave_Dialog.FileName, ".bmp");
         if (FileExists(DataMod.FileName) && !DataMod.AskYesNo("The file already exists, overwrite?")) return;
-        const std::string name = FileNamePart(DataMod.FileName);
-        if (std::count(name.begin(), name.end(), '.') <= 1) break;
-        ShowMessage("The number of dots (.) in the file name should not be greater than 1. Please adjust.");
+        if (!TooManyDots(DataMod.FileName)) break;
+        ShowMessage(kTooManyDotsMessage);
         DataMod.FileName.clear();
     }
     std::string error;

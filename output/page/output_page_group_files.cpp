@@ -1,10 +1,10 @@
 // Save group and Group file: the group in hand (or the frequency text) to a
 // .prn file for spreadsheet use, and a .prn file back into the group in hand
 // for its graph.
-#include <algorithm>
-
 #include "dataset/datamod.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/run_files.h"
+#include "output/page/file_name_restorer.h"
 #include "output/core/group_commands.h"
 #include "output/core/group_table.h"
 #include "output/page/output_page_memo.h"
@@ -25,26 +25,19 @@ bool TMainForm::AskGroupFileName() {
 
 void TMainForm::GroupSave_Execute() {
     ShowStatus("Group data are saved as *.PRN files for spreadsheet use");
-    const std::string remembered = DataMod.FileName;
+    const FileNameRestorer restorer;
     for (;;) {
         const bool write = AskGroupFileName();
         if (!write || DialogCancelled) {
             ShowMessage("The group data were not saved");
-            DataMod.FileName = remembered;
             return;
         }
-        // Only the name's own dots count: a folder may have dots of its own.
-        const std::string name = FileNamePart(DataMod.FileName);
-        if (std::count(name.begin(), name.end(), '.') <= 1) break;
-        ShowMessage("The number of dots (.) in the file name should not be greater than 1. Please adjust.");
+        if (!TooManyDots(DataMod.FileName)) break;
+        ShowMessage(kTooManyDotsMessage);
     }
     const bool frequency = RadioButtons[kFrequencyCategory]->isChecked();
-    if (!WriteGroupData(DataMod, frequency, DataMod.FileName)) {
-        DataMod.FileName = remembered;
-        return;
-    }
+    if (!WriteGroupData(DataMod, frequency, DataMod.FileName)) return;
     ShowMessage("The group data are saved in " + DataMod.FileName);
-    DataMod.FileName = remembered;
 }
 
 void TMainForm::GroupOpen_Execute() {
