@@ -22,7 +22,7 @@ void TMainForm::InputOpen_Execute() {
     const std::string fileInHand = DataMod.FileName;
     DataMod.FileName = InputOpen_Dialog.FileName;
     if (!FileExists(DataMod.FileName)) {
-        ShowMessage("File does not exist, please select another one,");
+        ShowMessage(kFileDoesNotExistMessage);
         DataMod.FileName = fileInHand;
         return;
     }
@@ -69,6 +69,6 @@ bool TMainForm::AskInputFileName() {
         return false;
     }
     DataMod.FileName = InputFileNameFor(InputSave_Dialog.FileName);
-    if (FileExists(DataMod.FileName)) return DataMod.AskYesNo("The file already exists, overwrite?");
+    if (FileExists(DataMod.FileName)) return DataMod.AskYesNo(kOverwriteQuestion);
     return true;
 }

@@ -17,6 +17,10 @@ int DotCount(const std::string& name);
 bool TooManyDots(const std::string& path);
 inline constexpr const char* kTooManyDotsMessage =
     "The number of dots (.) in the file name should not be greater than 1. Please adjust.";
+// The refusal of every open command whose chosen file does not exist, and
+// the question of every save command whose file does.
+inline constexpr const char* kFileDoesNotExistMessage = "File does not exist, please select another one,";
+inline constexpr const char* kOverwriteQuestion = "The file already exists, overwrite?";
 
 // True when two folders name the same place (compared as canonical paths).
 bool SameFolder(const std::string& a, const std::string& b);

@@ -51,7 +51,7 @@ void TMainForm::GraphSave_Execute() {
         }
         // Always a bitmap under a bitmap's name, whatever extension was typed.
         DataMod.FileName = ChangeExtension(GraphSave_Dialog.FileName, ".bmp");
-        if (FileExists(DataMod.FileName) && !DataMod.AskYesNo("The file already exists, overwrite?")) return;
+        if (FileExists(DataMod.FileName) && !DataMod.AskYesNo(kOverwriteQuestion)) return;
         if (!TooManyDots(DataMod.FileName)) break;
         ShowMessage(kTooManyDotsMessage);
         DataMod.FileName.clear();
@@ -71,7 +71,7 @@ void TMainForm::GraphOpen_Execute() {
     }
     const std::string path = GraphOpen_Dialog.FileName;
     if (!FileExists(path)) {
-        ShowMessage("File does not exist, please select another one,");
+        ShowMessage(kFileDoesNotExistMessage);
         return;
     }
     // A picture that cannot be read leaves the one held and the page as they were.

@@ -2,6 +2,7 @@
 #include "dataset/datamod.h"
 #include "mainwindow/application_windows.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/run_files.h"
 #include "mainwindow/output_symbols_form.h"
 #include "mainwindow/warning_form.h"
 #include "output/page/output_page_memo.h"
@@ -23,7 +24,7 @@ void TMainForm::OutputOpen_Execute() {
     // The chosen file must exist.
     DataMod.FileName = OutputOpen_Dialog.FileName;
     if (!FileExists(DataMod.FileName)) {
-        ShowMessage("File does not exist, please select another one,");
+        ShowMessage(kFileDoesNotExistMessage);
         return;
     }
     // Reading it; the reader has shown its message.

@@ -19,7 +19,7 @@ bool TMainForm::AskGroupFileName() {
     }
     // Whatever extension was typed, a group file is a .prn file.
     DataMod.FileName = ChangeExtension(GroupSave_Dialog.FileName, ".prn");
-    if (FileExists(DataMod.FileName)) return DataMod.AskYesNo("The file already exists, overwrite?");
+    if (FileExists(DataMod.FileName)) return DataMod.AskYesNo(kOverwriteQuestion);
     return true;
 }
 
@@ -47,7 +47,7 @@ void TMainForm::GroupOpen_Execute() {
     }
     DataMod.FileName = GroupOpen_Dialog.FileName;
     if (!FileExists(DataMod.FileName)) {
-        ShowMessage("File does not exist, please select another one,");
+        ShowMessage(kFileDoesNotExistMessage);
         PageControl1->setCurrentWidget(Output_TabSheet);
         return;
     }
