@@ -6,6 +6,7 @@
 
 #include "output/core/group_in_hand.h"
 #include "output/core/group_table.h"
+#include "output/core/line_words.h"
 #include "platform/core/any_separator.h"
 #include "platform/core/errors.h"
 #include "platform/core/number_text.h"
@@ -24,36 +25,6 @@ constexpr std::size_t kSeasonStart = 7;
 constexpr int kRowsForSeasons = 4;
 constexpr int kMaxYears = 100;
 constexpr double kMaxMonths = 12.0;
-
-bool StartsWith(const std::string& line, std::string_view start) {
-    return line.size() >= start.size() && line.compare(0, start.size(), start) == 0;
-}
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const std::size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-std::string WithoutBlanks(std::string_view text) {
-    std::string out;
-    for (char c : text)
-        if (c != ' ' && c != '\t') out.push_back(c);
-    return out;
-}
-
-std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
-    std::size_t pos = 0;
-    while (pos < line.size()) {
-        while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
-        const std::size_t start = pos;
-        while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t') ++pos;
-        if (pos > start) words.push_back(line.substr(start, pos - start));
-    }
-    return words;
-}
 
 // The integer after the first 7 characters of a row: its season number.
 bool RowSeason(const std::string& row, int& season) {
@@ -174,10 +145,7 @@ bool ParseGroupFile(const LineSet& lines, std::int32_t count, const std::string&
 }
 
 void StoreGroupFile(TDataMod& dm, const GroupFileContent& content) {
-    const GroupValues& v = content.values;
-    for (int c = 1; c <= v.seriesCount; ++c) dm.Series[c].Items() = v.columns[static_cast<std::size_t>(c - 1)];
-    dm.RowCount = v.rowCount;
-    dm.SeriesCount = v.seriesCount;
+    StoreGroupValues(dm, content.values);
     dm.GroupKey = content.key;
     dm.GroupSource = content.source;
     dm.GroupTitle1 = content.title1;

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "model/result_block_layout.h"
+#include "output/core/line_words.h"
 #include "platform/core/any_separator.h"
 #include "platform/core/errors.h"
 #include "platform/core/file_system.h"
@@ -68,32 +69,6 @@ const SectionLayout& LayoutOf(ResultSection section) {
     for (const SectionLayout& s : Sections())
         if (s.section == section) return s;
     throw RangeError();
-}
-
-bool StartsWith(const std::string& line, std::string_view start) {
-    return line.size() >= start.size() && line.compare(0, start.size(), start) == 0;
-}
-
-std::string WithoutBlanks(std::string_view text) {
-    std::string out;
-    for (char c : text)
-        if (c != ' ' && c != '\t') out.push_back(c);
-    return out;
-}
-
-std::string Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-// The word that starts at or after `pos` (blanks skipped), and the position after it.
-std::string WordAt(const std::string& line, std::size_t& pos) {
-    pos = std::min(pos, line.size());
-    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
-    const std::size_t start = pos;
-    while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t') ++pos;
-    return line.substr(start, pos - start);
 }
 
 class Reader {
@@ -225,11 +200,14 @@ ResultGroup ExtractResultGroup(const std::vector<std::string>& lines, ResultSect
     return group;
 }
 
-void StoreResultGroup(TDataMod& dm, const ResultGroup& group) {
-    const GroupValues& v = group.values;
+void StoreGroupValues(TDataMod& dm, const GroupValues& v) {
     for (int c = 1; c <= v.seriesCount; ++c) dm.Series[c].Items() = v.columns[static_cast<std::size_t>(c - 1)];
     dm.RowCount = v.rowCount;
     dm.SeriesCount = v.seriesCount;
+}
+
+void StoreResultGroup(TDataMod& dm, const ResultGroup& group) {
+    StoreGroupValues(dm, group.values);
     const GroupTimeFrame& f = group.frame;
     if (!f.found) return;
     dm.Ns = static_cast<std::uint8_t>(f.Ns);

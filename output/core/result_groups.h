@@ -57,6 +57,8 @@ struct ResultGroup {
 ResultGroup ExtractResultGroup(const std::vector<std::string>& lines, ResultSection section,
                                const std::string& fileName);
 
+// Puts the columns into the data module's group in hand: Series, RowCount, SeriesCount.
+void StoreGroupValues(TDataMod& dm, const GroupValues& values);
 // Makes an extracted group the group in hand: the columns read, RowCount,
 // SeriesCount and, when blocks were found, Ns, Ny and the Ts of the seasons found.
 void StoreResultGroup(TDataMod& dm, const ResultGroup& group);
