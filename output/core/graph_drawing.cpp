@@ -11,20 +11,6 @@
 
 namespace {
 
-constexpr Colour kWhite{255, 255, 255};
-constexpr Colour kTeal{0, 128, 128};
-constexpr Colour kLabelGround{250, 255, 245};
-constexpr Colour kMaroon{128, 0, 0};
-constexpr Colour kBlue{0, 0, 255};
-constexpr Colour kGreen{0, 128, 0};
-constexpr Colour kRed{255, 0, 0};
-constexpr Colour kLime{0, 255, 0};
-constexpr Colour kSilver{192, 192, 192};
-constexpr Colour kFuchsia{255, 0, 255};
-constexpr Colour kLightOrange{253, 213, 138};
-constexpr Colour kNavy{0, 0, 128};
-constexpr Colour kOlive{128, 128, 0};
-constexpr Colour kYellow{255, 255, 0};
 
 enum class Curve {
     Salinity,   // polyline with not-applicable stretches dotted or white

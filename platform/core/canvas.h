@@ -13,6 +13,20 @@ struct Colour {
     bool operator==(const Colour& other) const = default;
 };
 
+// The named colours of the window system's standard palette.
+inline constexpr Colour kWhite{255, 255, 255};
+inline constexpr Colour kTeal{0, 128, 128};
+inline constexpr Colour kMaroon{128, 0, 0};
+inline constexpr Colour kBlue{0, 0, 255};
+inline constexpr Colour kGreen{0, 128, 0};
+inline constexpr Colour kRed{255, 0, 0};
+inline constexpr Colour kLime{0, 255, 0};
+inline constexpr Colour kSilver{192, 192, 192};
+inline constexpr Colour kFuchsia{255, 0, 255};
+inline constexpr Colour kNavy{0, 0, 128};
+inline constexpr Colour kOlive{128, 128, 0};
+inline constexpr Colour kYellow{255, 255, 0};
+
 // A pixel position, kept apart from the values drawn at it.
 struct PixelPoint {
     std::int32_t x = 0;

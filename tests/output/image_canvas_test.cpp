@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr Colour kRed{255, 0, 0};
-constexpr Colour kBlue{0, 0, 255};
 constexpr Colour kGround{250, 255, 245};
 const QRgb kWhite = qRgb(255, 255, 255);
 
