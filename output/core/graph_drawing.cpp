@@ -25,8 +25,8 @@ struct GroupStyle {
     bool navyCaption;
     std::int32_t remarkX;
     const char* remark;     // nullptr: none
-    const char* names[8];   // by column 1..7 (element 0 unused)
-    const Colour* colours;  // by column 1..7 (element 0 unused)
+    const char* names[kGroupColumns + 1];  // by column 1..8 (element 0 unused)
+    const Colour* colours;                 // by column 1..8 (element 0 unused)
     bool widePen;           // curves 2 pixels wide
 };
 
@@ -35,55 +35,56 @@ constexpr const char* kRemarkKd = "Only applicable values are shown depending on
 constexpr const char* kRemarkEmployed = "Only applicable values are shown depending on the parameter values employed";
 constexpr const char* kRemarkGiven = "Only applicable values are shown depending on the parameter values given";
 
-// Column colours by column 1..7.
-constexpr Colour kSalinityColours[8] = {{}, kBlue, kGreen, kRed, kLime, kSilver, kFuchsia, kLightOrange};
-constexpr Colour kDischargeColours[8] = {{}, kBlue, kRed, kGreen, kLightOrange, {}, {}, {}};
-constexpr Colour kFlowColours[8] = {{}, kBlue, kGreen, kRed, kLime, {}, {}, {}};
-constexpr Colour kIrrigationColours[8] = {{}, kGreen, kFuchsia, kRed, kBlue, kMaroon, {}, {}};
-constexpr Colour kNavyColours[8] = {{}, kNavy, kNavy, kNavy, kNavy, kNavy, kNavy, kNavy};
+// Column colours by column 1..8.
+constexpr Colour kSalinityColours[kGroupColumns + 1] = {{},      kBlue,    kGreen,       kRed,     kLime,
+                                                        kSilver, kFuchsia, kLightOrange, kC3Colour};
+constexpr Colour kDischargeColours[kGroupColumns + 1] = {{}, kBlue, kRed, kGreen, kLightOrange, {}, {}, {}, {}};
+constexpr Colour kFlowColours[kGroupColumns + 1] = {{}, kBlue, kGreen, kRed, kLime, {}, {}, {}, {}};
+constexpr Colour kIrrigationColours[kGroupColumns + 1] = {{}, kGreen, kFuchsia, kRed, kBlue, kMaroon, {}, {}, {}};
+constexpr Colour kNavyColours[kGroupColumns + 1] = {{}, kNavy, kNavy, kNavy, kNavy, kNavy, kNavy, kNavy, kNavy};
 
 GroupStyle StyleOf(GraphKey key) {
     // caption, navy caption, remark x, remark, legend names by column, colours, wide pen
     switch (key) {
         case GraphKey::CrA:
             return {"Soil salinity, EC in dS/m", false, 300, kRemarkKr,
-                    {"", "CrA", "CrB", "CrU", "Cr4", "C0*", "C1*", "C2*"}, kSalinityColours, true};
+                    {"", "CrA", "CrB", "CrU", "Cr4", "C0*", "C1*", "C2*", "C3*"}, kSalinityColours, true};
         case GraphKey::Cxf:
             return {"Other salinities, EC in dS/m", false, 300, kRemarkKd,
-                    {"", "Cxf", "CxA", "Cxb", "Cqf", "Ci", "Cd", "Cw"}, kSalinityColours, true};
+                    {"", "Cxf", "CxA", "Cxb", "Cqf", "Ci", "Cd", "Cw", ""}, kSalinityColours, true};
         case GraphKey::Zs:
             return {"Salt storage Zs in m.dS/m", true, 0, nullptr,
-                    {"", "", "", "", "", "", "Zs", ""}, kNavyColours, false};
+                    {"", "", "", "", "", "", "Zs", "", ""}, kNavyColours, false};
         case GraphKey::Gd:
             return {"Drain/well discharge (m/season)", false, 293, kRemarkEmployed,
-                    {"", "Gd", "Ga", "Gb", "Gw", "", "", ""}, kDischargeColours, false};
+                    {"", "Gd", "Ga", "Gb", "Gw", "", "", "", ""}, kDischargeColours, false};
         case GraphKey::A:
             return {"Area fractions (%)", false, 293, kRemarkEmployed,
-                    {"", "A", "B", "U", "Uc", "", "", ""}, kDischargeColours, false};
+                    {"", "A", "B", "U", "Uc", "", "", "", ""}, kDischargeColours, false};
         case GraphKey::Dw:
             return {nullptr, false, 0, nullptr,
-                    {"", "", "", "", "", "Dw", "", ""}, kNavyColours, false};
+                    {"", "", "", "", "", "Dw", "", "", ""}, kNavyColours, false};
         case GraphKey::Kr:
             return {"Crop rotation index (-)", true, 0, nullptr,
-                    {"", "", "", "", "", "Kr", "", ""}, kNavyColours, false};
+                    {"", "", "", "", "", "Kr", "", "", ""}, kNavyColours, false};
         case GraphKey::LrA:
             return {"Pecolation in m/season", false, 300, kRemarkGiven,
-                    {"", "LrA", "LrB", "LrU", "LrAve", "", "", ""}, kFlowColours, false};
+                    {"", "LrA", "LrB", "LrU", "LrAve", "", "", "", ""}, kFlowColours, false};
         case GraphKey::RrA:
             return {"Capillary rise in m/season", false, 300, kRemarkGiven,
-                    {"", "RrA", "RrB", "RrU", "RrAve", "", "", ""}, kFlowColours, false};
+                    {"", "RrA", "RrB", "RrU", "RrAve", "", "", "", ""}, kFlowColours, false};
         case GraphKey::It:
             return {"Irrigation data in m/season", false, 300, kRemarkGiven,
-                    {"", "It", "Is", "Io", "IaA", "IaB", "", ""}, kIrrigationColours, false};
+                    {"", "It", "Is", "Io", "IaA", "IaB", "", "", ""}, kIrrigationColours, false};
         case GraphKey::FfA:
             return {"Efficiency/sufficiency in %", false, 300, kRemarkGiven,
-                    {"", "FfA", "FfB", "FfT", "JsA", "JsB", "", ""}, kIrrigationColours, false};
+                    {"", "FfA", "FfB", "FfT", "JsA", "JsB", "", "", ""}, kIrrigationColours, false};
         case GraphKey::EaU:
             return {"Actual evaporation from unirrigated land, m/season", true, 0, nullptr,
-                    {"", "", "", "", "", "", "EaU", ""}, kNavyColours, false};
+                    {"", "", "", "", "", "", "EaU", "", ""}, kNavyColours, false};
         case GraphKey::Unknown: break;
     }
-    return {nullptr, false, 0, nullptr, {"", "", "", "", "", "", "", ""}, kNavyColours, false};
+    return {nullptr, false, 0, nullptr, {"", "", "", "", "", "", "", "", ""}, kNavyColours, false};
 }
 
 Curve CurveOf(GraphKey key, int column) {
@@ -385,7 +386,7 @@ std::vector<std::string> ValueAxisLabels(const ValueAxis& axis, char sep) {
 }
 
 std::string LegendText(GraphKey key, int column, std::int32_t factor) {
-    if (column < 1 || column > 7) throw RangeError();
+    if (column < 1 || column > kGroupColumns) throw RangeError();
     std::string name = StyleOf(key).names[column];
     // The area group shows its names alone.
     if (factor <= 1 || key == GraphKey::A) return name;

@@ -15,12 +15,15 @@
 inline constexpr std::int32_t kGraphWidth = 747;
 inline constexpr std::int32_t kGraphHeight = 447;
 
-// The message when a group has nothing to draw.
 // The graph's own colours beside the standard ones: the ground of its
-// labels and the fourth drain-discharge and seventh salinity curve.
+// labels, the fourth drain-discharge and seventh salinity curve, and the
+// eighth salinity curve (C3*), a brown that stands apart from the other
+// seven on white.
 inline constexpr Colour kLabelGround{250, 255, 245};
 inline constexpr Colour kLightOrange{253, 213, 138};
+inline constexpr Colour kC3Colour{150, 75, 0};
 
+// The message when a group has nothing to draw.
 inline constexpr char kNoGraphDataMessage[] = "No data present. Graph is not made";
 
 // True when the group has something to draw: a key the graph knows, 1 to 4

@@ -39,6 +39,18 @@ bool RowSeason(const std::string& row, int& season) {
     return true;
 }
 
+// The columns the rows hold: the key's own, or those of a file written
+// before the key had them all (CrA without C3*) when no row reaches beyond those.
+int RowColumns(const GroupKeyInfo& info, const LineSet& lines, std::int32_t firstRow, std::int32_t rows) {
+    if (info.olderFileColumns == 0) return info.fileColumns;
+    const std::size_t end = kLabelWidth + kCellWidth * static_cast<std::size_t>(info.olderFileColumns);
+    for (std::int32_t r = firstRow; r < firstRow + rows; ++r) {
+        const std::string& row = lines[r];
+        if (row.size() > end && !Trimmed(std::string_view(row).substr(end)).empty()) return info.fileColumns;
+    }
+    return info.olderFileColumns;
+}
+
 std::string CannotOpenMessage(const std::string& fileName) {
     return "The file \"" + fileName + "\"" + "could not be opened. It may be " +
            "damaged or in use by another program.";
@@ -124,11 +136,11 @@ bool ParseGroupFile(const LineSet& lines, std::int32_t count, const std::string&
         c.Ts[static_cast<std::size_t>(s - 1)] = months;
     }
 
-    c.values.seriesCount = info->fileColumns;
+    c.values.seriesCount = RowColumns(*info, lines, 4, rows);
     c.values.rowCount = rows;
     for (std::int32_t r = 0; r < rows; ++r) {
         const std::string& row = lines[4 + r];
-        for (int i = 1; i <= info->fileColumns; ++i) {
+        for (int i = 1; i <= c.values.seriesCount; ++i) {
             const std::size_t start = kLabelWidth + kCellWidth * static_cast<std::size_t>(i - 1);
             const std::string cell =
                 start < row.size() ? WithoutBlanks(std::string_view(row).substr(start, kCellWidth)) : "";
@@ -151,9 +163,9 @@ void StoreGroupFile(TDataMod& dm, const GroupFileContent& content) {
     dm.GroupTitle1 = content.title1;
     dm.GroupTitle2 = content.title2;
     dm.GroupHeading = content.heading;
-    dm.Ns = static_cast<std::uint8_t>(content.Ns);
-    dm.Ny = static_cast<std::uint8_t>(content.Ny);
-    for (int s = 1; s <= content.Ns; ++s) dm.Ts[s] = content.Ts[static_cast<std::size_t>(s - 1)];
+    dm.GroupNs = static_cast<std::uint8_t>(content.Ns);
+    dm.GroupNy = static_cast<std::uint8_t>(content.Ny);
+    for (int s = 1; s <= content.Ns; ++s) dm.GroupTs[s] = content.Ts[static_cast<std::size_t>(s - 1)];
 }
 
 void MarkGroupFileColumns(TDataMod& dm) {
@@ -171,14 +183,15 @@ void MarkGroupFileColumns(TDataMod& dm) {
 bool TDataMod::WriteGroupFile(const std::string& fileName) {
     // The whole text first: a group that cannot be written leaves no file behind.
     const std::vector<std::string> lines =
-        GroupFileLines(GroupSource, Lines, TableLinesStart(Lines), RowCount, Ns, Ts);
+        GroupFileLines(GroupSource, Lines, TableLinesStart(Lines), RowCount, GroupNs, GroupTs);
     return WriteOrReport(fileName, lines);
 }
 
 bool TDataMod::WriteLines(const std::string& fileName) {
     std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(std::max<std::int32_t>(LineCount, 0)));
-    for (std::int32_t i = 0; i < LineCount; ++i) lines.push_back(Lines[i]);
+    // The text's own count: an input file read since sets LineCount, not Lines.
+    lines.reserve(static_cast<std::size_t>(std::max<std::int32_t>(GroupLineCount, 0)));
+    for (std::int32_t i = 0; i < GroupLineCount; ++i) lines.push_back(Lines[i]);
     return WriteOrReport(fileName, lines);
 }
 
@@ -197,5 +210,7 @@ bool TDataMod::ReadGroupFile() {
     }
     // The group in hand changes only once every row has been read.
     StoreGroupFile(*this, content);
+    GroupFileName = FileName;
+    GroupLineCount = LineCount;
     return true;
 }

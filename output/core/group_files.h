@@ -55,7 +55,7 @@ bool ParseGroupFile(const LineSet& lines, std::int32_t count, const std::string&
 
 // Makes a group file's content the group in hand: Series, RowCount,
 // SeriesCount, GroupKey, GroupSource, GroupTitle1, GroupTitle2, GroupHeading,
-// and the time frame Ns, Ny and Ts of seasons 1 to Ns.
+// and its time frame GroupNs, GroupNy and GroupTs of seasons 1 to GroupNs.
 void StoreGroupFile(TDataMod& dm, const GroupFileContent& content);
 
 // After a group file is opened: SeriesPresent of each column read that holds

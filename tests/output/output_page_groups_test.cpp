@@ -88,8 +88,8 @@ TEST_F(OutputGroupsTest, GoShowsTheTableAndOffersSaveAndGraph) {
     EXPECT_TRUE(f()->ViewGraph_Button->isEnabled());
     EXPECT_TRUE(f()->GroupReady);
     EXPECT_EQ(DataMod.GroupKey.Str(), "Dw");
-    EXPECT_EQ(DataMod.Ns, 2);
-    EXPECT_EQ(DataMod.Ny, 16);
+    EXPECT_EQ(DataMod.GroupNs, 2);
+    EXPECT_EQ(DataMod.GroupNy, 16);
     EXPECT_TRUE(SeriesPresent[5]);
     EXPECT_TRUE(services.messages.empty());
 }
@@ -355,7 +355,8 @@ TEST_F(OutputGroupsTest, TheInputPageKeepsItsOwnSeasonCountAfterGo) {
     ASSERT_EQ(DataMod.Ns, 2);
     OpenResult("four_seasons_99_years");
     Go(4);
-    ASSERT_EQ(DataMod.Ns, 4);  // the group's time frame
+    ASSERT_EQ(DataMod.GroupNs, 4);  // the group's own time frame
+    ASSERT_EQ(DataMod.Ns, 2);       // the data set's stays the page's
     f()->PageControl1->setCurrentWidget(f()->Input_TabSheet);
     f()->ApplyInputRules();
     // With drains the rules enable the drainage inputs of the page's two seasons only.

@@ -39,9 +39,9 @@ TEST_P(RoundTrip, SaveOpenSaveGivesTheSameBytes) {
     ASSERT_EQ(Open(tmp.File("first.prn")), GroupOpenOutcome::Opened);
     EXPECT_EQ(dm.GroupKey.Str(), key);
     EXPECT_EQ(dm.RowCount, 32);
-    EXPECT_EQ(dm.Ns, 2);
-    EXPECT_EQ(dm.Ny, 16);
-    EXPECT_EQ(dm.Ts[1], 6.0);
+    EXPECT_EQ(dm.GroupNs, 2);
+    EXPECT_EQ(dm.GroupNy, 16);
+    EXPECT_EQ(dm.GroupTs[1], 6.0);
     EXPECT_EQ(dm.GroupSource, memo[0]);
     EXPECT_EQ(dm.GroupTitle1, memo[1]);
     EXPECT_EQ(dm.GroupTitle2, memo[2]);
@@ -65,12 +65,12 @@ TEST_F(GroupTest, FourHundredRowsAreWrittenAndReadWhole) {
     EXPECT_EQ(FileLines(tmp.File("big.prn")).size(), 407u);
     ASSERT_EQ(Open(tmp.File("big.prn")), GroupOpenOutcome::Opened);
     EXPECT_EQ(dm.RowCount, 400);
-    EXPECT_EQ(dm.Ny, 100);
-    EXPECT_EQ(dm.Ns, 4);
+    EXPECT_EQ(dm.GroupNy, 100);
+    EXPECT_EQ(dm.GroupNs, 4);
     ASSERT_TRUE(dm.WriteGroupFile(tmp.File("again.prn")));
     EXPECT_EQ(tmp.Read("again.prn"), tmp.Read("big.prn"));
     // Values of present columns come back as written ("-" reads as 0).
-    for (int i = 1; i <= 7; ++i) {
+    for (int i = 1; i <= kGroupColumns; ++i) {
         if (!SeriesPresent[i]) continue;
         for (std::int32_t r = 0; r < 400; ++r)
             EXPECT_NEAR(dm.Series[i][r], read[i][r] < 0 ? 0 : read[i][r], 1e-12 * std::abs(read[i][r])) << i << " " << r;
@@ -91,8 +91,8 @@ TEST_F(GroupTest, AGroupEndingInsideAYearKeepsEveryRow) {
     ASSERT_TRUE(dm.WriteGroupFile(tmp.File("cut.prn")));
     ASSERT_EQ(Open(tmp.File("cut.prn")), GroupOpenOutcome::Opened);
     EXPECT_EQ(dm.RowCount, 22);  // the rows divided by Ns, rounded up
-    EXPECT_EQ(dm.Ny, 6);
-    EXPECT_EQ(dm.Ns, 4);
+    EXPECT_EQ(dm.GroupNy, 6);
+    EXPECT_EQ(dm.GroupNs, 4);
     ASSERT_TRUE(dm.WriteGroupFile(tmp.File("cut2.prn")));
     EXPECT_EQ(tmp.Read("cut2.prn"), tmp.Read("cut.prn"));
 }
@@ -161,8 +161,8 @@ TEST_F(GroupTest, AreaAndEfficiencyFilesGivePercentagesAndHyphensZero) {
                                                    {"  0       1      0.85      0.5       -         1         n.a.  "}));
     ASSERT_EQ(Open(f), GroupOpenOutcome::Opened);
     EXPECT_EQ(dm.SeriesCount, 5);
-    EXPECT_EQ(dm.Ns, 1);  // one row of season 1: one season, one year
-    EXPECT_EQ(dm.Ny, 1);
+    EXPECT_EQ(dm.GroupNs, 1);  // one row of season 1: one season, one year
+    EXPECT_EQ(dm.GroupNy, 1);
     EXPECT_EQ(Column(1), std::vector<double>{85});
     EXPECT_EQ(Column(3), std::vector<double>{0});
     EXPECT_EQ(Column(5), std::vector<double>{0});
@@ -173,9 +173,9 @@ TEST_F(GroupTest, OneSeasonAYearTwoRows) {
                                                     {"  0       1        0     ", "  1       1        4     "},
                                                     " 12.0  months"));
     ASSERT_EQ(Open(p), GroupOpenOutcome::Opened);
-    EXPECT_EQ(dm.Ns, 1);
-    EXPECT_EQ(dm.Ny, 2);
-    EXPECT_EQ(dm.Ts[1], 12.0);
+    EXPECT_EQ(dm.GroupNs, 1);
+    EXPECT_EQ(dm.GroupNy, 2);
+    EXPECT_EQ(dm.GroupTs[1], 12.0);
     EXPECT_EQ(Column(5), (std::vector<double>{0, 4}));
     EXPECT_TRUE(SeriesPresent[5]);
 }
@@ -187,8 +187,8 @@ TEST_F(GroupTest, TrailingEmptyLinesAreReadAsWithoutThem) {
     tmp.Write("padded.prn", bytes + "\r\n\r\n   \r\n");
     ASSERT_EQ(Open(tmp.File("padded.prn")), GroupOpenOutcome::Opened);
     EXPECT_EQ(dm.RowCount, 42);
-    EXPECT_EQ(dm.Ns, 2);
-    EXPECT_EQ(dm.Ny, 21);
+    EXPECT_EQ(dm.GroupNs, 2);
+    EXPECT_EQ(dm.GroupNy, 21);
     ASSERT_TRUE(dm.WriteGroupFile(tmp.File("again.prn")));
     EXPECT_EQ(tmp.Read("again.prn"), bytes);
 }
@@ -205,8 +205,8 @@ TEST_F(GroupTest, AFileWrittenWithACommaOpensUnderAPointAndTheReverse) {
         SetDecimalSeparator(reading);
         ASSERT_EQ(Open(tmp.File("sep.prn")), GroupOpenOutcome::Opened);
         EXPECT_EQ(DecimalSeparator(), reading);
-        EXPECT_EQ(dm.Ts[2], 6.0);
-        for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(dm.GroupTs[2], 6.0);
+        for (int i = 1; i <= kGroupColumns; ++i)
             for (std::int32_t r = 0; r < dm.RowCount; ++r)
                 if (SeriesPresent[i] && shown[i][r] >= 0) {
                     EXPECT_DOUBLE_EQ(dm.Series[i][r], shown[i][r]);
@@ -297,11 +297,12 @@ TEST_F(GroupTest, WritersReportAFileThatCannotBeCreated) {
     EXPECT_EQ(services.messages, (std::vector<std::string>{message, message}));
 }
 
-TEST_F(GroupTest, WriteLinesGoesByTheLineCount) {
-    // An empty file read last leaves older lines in the buffer; none is written.
-    Go(3, Example("year_by_year"));
-    tmp.Write("empty.frq", "");
-    ASSERT_TRUE(dm.ReadTextFile(tmp.File("empty.frq")));
+TEST_F(GroupTest, WriteLinesGoesByTheTextsOwnLineCount) {
+    // An empty frequency file leaves older lines in the buffer; none is written.
+    const std::string res = Example("year_by_year");
+    Go(3, res);
+    tmp.Write("year_by_year.frq", "");
+    Go(13, res, GroupGoOutcome::FrequencyText);
     ASSERT_GT(dm.Lines.Length(), 0);
     ASSERT_TRUE(dm.WriteLines(tmp.File("out.prn")));
     EXPECT_EQ(tmp.Read("out.prn"), "");
