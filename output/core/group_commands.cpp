@@ -80,6 +80,7 @@ GroupOpenOutcome OpenGroupFile(TDataMod& dm, const std::string& fileName, std::v
                                const std::function<void()>& textRead) {
     dm.FileName = fileName;
     if (!dm.ReadTextFile(dm.FileName)) return GroupOpenOutcome::CannotRead;
+    DropByteOrderMark(dm.Lines);
     memo = BufferLines(dm);
     if (textRead) textRead();
     if (!dm.ReadGroupFile()) return GroupOpenOutcome::BadContent;

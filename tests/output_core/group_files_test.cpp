@@ -2,6 +2,7 @@
 // gives the same bytes, also for 400 rows and for a group that ends inside a
 // year), the one-column groups, the percentages on reading, files that are
 // not group files, trailing empty lines, either separator and bad cells.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -253,21 +254,94 @@ const std::string kRow2 = "  0       2      0.5    ";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, NotAGroupFile,
-    ::testing::Values(
-        NotGroupCase{"empty", {}},
-        NotGroupCase{"no_source_line", {"Data from: x", "\"t\" ", "\"t\" ", kZs, kRow1, "#", "Season durations", " 12.0  months"}},
-        NotGroupCase{"no_end_of_rows", {"\"Data from: x\"", "\"t\" ", "\"t\" ", kZs, kRow1, kRow2}},
-        NotGroupCase{"no_durations", {"\"Data from: x\"", "\"t\" ", "\"t\" ", kZs, kRow1, "#"}},
-        NotGroupCase{"unknown_key", SmallFile(" Year Season    C3*", {kRow1, kRow2})},
-        NotGroupCase{"no_key", SmallFile(" Year Season", {kRow1, kRow2})},
-        NotGroupCase{"no_rows", SmallFile(kZs, {})},
-        NotGroupCase{"row_without_season", SmallFile(kZs, {"  0            0.5    ", kRow2})},
-        NotGroupCase{"season_five", SmallFile(kZs, {"  0       5      0.5    ", kRow2})},
-        NotGroupCase{"fewer_rows_than_a_year", SmallFile(kZs, {"  0       3      0.5    "})},
-        NotGroupCase{"too_few_durations", SmallFile(kZs, {kRow1, kRow2}, "  6.0  months")},
-        NotGroupCase{"durations_with_a_comma", SmallFile(kZs, {kRow1, kRow2}, "  6,0    6,0  months")},
-        NotGroupCase{"too_long_a_season", SmallFile(kZs, {kRow1, kRow2}, " 16.0    6.0  months")}),
+    ::testing::Values(NotGroupCase{"empty", {}},
+                      NotGroupCase{"no_source_line",
+                                   {"Data from: x", "\"t\" ", "\"t\" ", kZs, kRow1, "#", "Season durations",
+                                    " 12.0  months"}}),
     [](const ::testing::TestParamInfo<NotGroupCase>& info) { return std::string(info.param.name); });
+
+// A file that begins with the source line but is damaged: its defect named.
+struct DamagedCase {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* defect;  // after "The group file "<name>" "
+};
+
+class DamagedGroupFile : public GroupTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedGroupFile, IsRefusedWithAMessageNamingTheDefectAndLeavesTheGroupInHand) {
+    Go(3, Example("year_by_year"));
+    const GroupSnapshot group(dm);
+    const std::string path = Lines("x.prn", GetParam().lines);
+    EXPECT_EQ(Open(path), GroupOpenOutcome::BadContent);
+    EXPECT_FALSE(dm.NotGroupFile);
+    EXPECT_EQ(GroupSnapshot(dm), group);
+    EXPECT_EQ(services.messages,
+              std::vector<std::string>{"The group file \"" + path + "\" " + GetParam().defect + "."});
+}
+
+// Rows of one season a year over the given years.
+std::vector<std::string> YearRows(int years) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < years; ++y) rows.push_back(GroupRowLabel(y, 1) + "    0.5   ");
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedGroupFile,
+    ::testing::Values(
+        DamagedCase{"no_end_of_rows", {"\"Data from: x\"", "\"t\" ", "\"t\" ", kZs, kRow1, kRow2},
+                    "has no \"#\" line after its rows"},
+        DamagedCase{"source_line_alone", {"\"Data from: x\""}, "has no \"#\" line after its rows"},
+        DamagedCase{"no_durations_title", {"\"Data from: x\"", "\"t\" ", "\"t\" ", kZs, kRow1, "#", " 12.0  months"},
+                    "has no \"Season durations\" line after its \"#\" line (line 6)"},
+        DamagedCase{"no_durations", {"\"Data from: x\"", "\"t\" ", "\"t\" ", kZs, kRow1, "#", "Season durations"},
+                    "has no durations line after \"Season durations\""},
+        DamagedCase{"unknown_key", SmallFile(" Year Season    C9*", {kRow1, kRow2}),
+                    "names the unknown group \"C9*\" in its heading (line 4)"},
+        DamagedCase{"no_key", SmallFile(" Year Season", {kRow1, kRow2}), "names no group in its heading (line 4)"},
+        DamagedCase{"no_rows", SmallFile(kZs, {}), "has no rows"},
+        DamagedCase{"row_without_season", SmallFile(kZs, {"  0       x      0.5    ", kRow2}),
+                    "gives no season number on line 5"},
+        DamagedCase{"season_five", SmallFile(kZs, {kRow1, "  0       5      0.5    "}),
+                    "gives the season number 5 on line 6 (1 to 4 expected)"},
+        DamagedCase{"season_zero", SmallFile(kZs, {"  0       0      0.5    "}),
+                    "gives the season number 0 on line 5 (1 to 4 expected)"},
+        DamagedCase{"fewer_rows_than_a_year", SmallFile(kZs, {"  0       3      0.5    "}),
+                    "has 1 rows, fewer than the 3 seasons of one year"},
+        DamagedCase{"more_than_a_hundred_years", SmallFile(kZs, YearRows(101), " 12.0  months"),
+                    "holds 101 years (at most 100)"},
+        DamagedCase{"too_few_durations", SmallFile(kZs, {kRow1, kRow2}, "  6.0  months"),
+                    "gives fewer durations than its 2 seasons on line 9"},
+        DamagedCase{"too_long_a_season", SmallFile(kZs, {kRow1, kRow2}, " 16.0    6.0  months"),
+                    "gives no duration of 0 to 12 months for season 1 on line 9"},
+        DamagedCase{"duration_no_number", SmallFile(kZs, {kRow1, kRow2}, "  6.0    six  months"),
+                    "gives no duration of 0 to 12 months for season 2 on line 9"}),
+    [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GroupTest, ACommaInTheDurationsAndAByteOrderMarkReadAsThePlainFile) {
+    Go(4, Example("rice_and_wells"));
+    ASSERT_TRUE(dm.WriteGroupFile(tmp.File("plain.prn")));
+    const std::string plain = tmp.Read("plain.prn");
+    // The durations line is the last; its points become commas.
+    std::string spreadsheet = "\xEF\xBB\xBF" + plain;
+    const std::size_t durations = spreadsheet.rfind("Season durations");
+    ASSERT_NE(durations, std::string::npos);
+    std::replace(spreadsheet.begin() + static_cast<std::ptrdiff_t>(durations), spreadsheet.end(), '.', ',');
+    ASSERT_NE(spreadsheet.find(",0  months"), std::string::npos);
+    tmp.Write("spreadsheet.prn", spreadsheet);
+
+    ASSERT_EQ(Open(tmp.File("plain.prn")), GroupOpenOutcome::Opened);
+    const GroupSnapshot fromPlain(dm);
+    std::vector<std::string> memo;
+    ASSERT_EQ(OpenGroupFile(dm, tmp.File("spreadsheet.prn"), memo), GroupOpenOutcome::Opened);
+    EXPECT_EQ(memo.front(), FileLines(tmp.File("plain.prn")).front());  // no mark shown
+    EXPECT_TRUE(GroupSnapshot(dm) == fromPlain);
+    // Saved again it is the plain file.
+    ASSERT_TRUE(dm.WriteGroupFile(tmp.File("again.prn")));
+    EXPECT_EQ(tmp.Read("again.prn"), plain);
+    EXPECT_TRUE(services.messages.empty());
+}
 
 TEST_F(GroupTest, ABadCellGivesItsMessageAndLeavesTheGroupInHand) {
     Go(3, Example("year_by_year"));

@@ -75,6 +75,13 @@ TEST_F(KorvaneGroup, FailuresGiveTheWindowsMessage) {
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.err, "'0.5x' is not a valid floating point value\n");
 
+    // A group file's defect named, with the file's text on standard output.
+    std::ofstream(tmp.File("cut.prn")) << "\"Data from: x\"\r\n\"a\" \r\n\"b\" \r\n Year Season    Zs\r\n"
+                                          "  0       1      0.5    \r\n";
+    const ToolRun cut = Run("open cut.prn");
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_EQ(cut.err, "The group file \"" + tmp.File("cut.prn") + "\" has no \"#\" line after its rows.\n");
+
     EXPECT_EQ(Run("table 14 x.res").status, 2);
     EXPECT_EQ(Run("table").status, 2);
     EXPECT_EQ(Run("tables 1 x.res").status, 2);
