@@ -4,6 +4,7 @@
 #include "output/core/graph_drawing.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/errors.h"
 #include "platform/core/file_system.h"
@@ -115,9 +116,24 @@ Colour SeasonColour(std::int32_t season) {
     }
 }
 
+// Per drawn column, per row: the group holds the value as not applicable
+// (a negative mark). Taken before the scaling zeroes the negatives.
+using NotApplicableRows = PerColumn<std::vector<bool>>;
+
+NotApplicableRows NotApplicableOf(const GraphGroup& g) {
+    NotApplicableRows rows;
+    for (int i : DrawnColumns(g)) {
+        const std::vector<double>& values = g.Series[i].Items();
+        rows[i].reserve(values.size());
+        for (double v : values) rows[i].push_back(v < 0);
+    }
+    return rows;
+}
+
 class GraphPainter {
 public:
-    GraphPainter(const GraphGroup& g, const GraphScaling& s, Canvas& c) : g_(g), s_(s), c_(c) {}
+    GraphPainter(const GraphGroup& g, const GraphScaling& s, Canvas& c, NotApplicableRows notApplicable)
+        : g_(g), s_(s), c_(c), notApplicable_(std::move(notApplicable)) {}
 
     void Draw(char sep) {
         Background();
@@ -228,26 +244,31 @@ private:
         c_.SetBrushColour(kLabelGround);
     }
 
-    // A not-applicable value (or one at the axis bottom) lies on the bottom
-    // edge: the line keeps the height before it, dotted silver, or white (a
-    // gap) while the same season stays so in the next two years; the climb
-    // back from the edge is white.
+    // A season the group holds as not applicable (mapped onto the bottom
+    // edge) keeps the height before it, dotted silver, or white (a gap) when
+    // the same season lies at one height one and two years later; the line from
+    // such seasons at the start, before any value, to the first value is
+    // white. A real value on the axis bottom is drawn as any other.
     void SalinityPolyline(int i, Colour colour) {
         std::vector<std::int32_t> p = s_.PointY[i].Items();
+        const std::vector<bool>& notApplicable = notApplicable_[i];
         const auto& x = s_.PointX;
         const std::int32_t rows = g_.RowCount;
+        bool valueBefore = !notApplicable.at(0);
         for (std::int32_t j = 1; j < rows; ++j) {
             const auto at = [&](std::int32_t k) { return p.at(static_cast<std::size_t>(k)); };
-            if (at(j) == kPlotBottom) {
+            const bool applicable = !notApplicable.at(static_cast<std::size_t>(j));
+            if (!applicable) {
                 p[j] = p[j - 1];
                 c_.SetPenStyle(PenStyle::Dotted);
                 c_.SetPenWidth(1);
                 c_.SetPenColour(kSilver);
                 if (j < rows - 2 * g_.Ns && at(j + g_.Ns) == at(j + 2 * g_.Ns)) c_.SetPenColour(kWhite);
-            } else if (at(j - 1) == kPlotBottom && at(j) < kPlotBottom) {
+            } else if (!valueBefore) {
                 p[j - 1] = p[j];
                 c_.SetPenColour(kWhite);
             }
+            valueBefore = valueBefore || applicable;
             Line({x[j - 1], p[j - 1]}, {x[j], p[j]});
             c_.SetPenStyle(PenStyle::Solid);
             c_.SetPenWidth(2);
@@ -304,6 +325,7 @@ private:
     const GraphGroup& g_;
     const GraphScaling& s_;
     Canvas& c_;
+    const NotApplicableRows notApplicable_;
 };
 
 }  // namespace
@@ -396,7 +418,8 @@ std::string LegendText(GraphKey key, int column, std::int32_t factor) {
 
 bool DrawGraphPicture(GraphGroup& g, GraphScaling& s, Canvas& canvas, char decimalSeparator) {
     if (!GraphHasData(g)) return false;
+    NotApplicableRows notApplicable = NotApplicableOf(g);
     ScaleGraph(g, s);
-    GraphPainter(g, s, canvas).Draw(decimalSeparator);
+    GraphPainter(g, s, canvas, std::move(notApplicable)).Draw(decimalSeparator);
     return true;
 }

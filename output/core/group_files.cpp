@@ -26,6 +26,8 @@ constexpr std::size_t kSeasonStart = 7;
 constexpr int kRowsForSeasons = 4;
 constexpr int kMaxYears = 100;
 constexpr double kMaxMonths = 12.0;
+// The value of a quantity the result file shows as not applicable.
+constexpr double kNotApplicable = -1;
 
 // The integer after the first 7 characters of a row: its season number.
 bool RowSeason(const std::string& row, int& season) {
@@ -172,7 +174,10 @@ bool ParseGroupFile(const LineSet& lines, std::int32_t count, const std::string&
             if (cell.empty())
                 throw KorvaneError("The group file \"" + fileName + "\" has no value in column " + IntToText(i) +
                                    " of line " + IntToText(5 + r) + ".");
-            double v = 0;
+            // A hyphen or n.a. gives the not-applicable mark Go gives (-1, x 100
+            // for percentages), so the graph treats it alike; the keys whose
+            // cells are always numbers have no such mark.
+            double v = info->alwaysNumber ? 0 : kNotApplicable * info->fileFactor;
             if (cell != "-" && cell != "n.a.") v = StrToFloatAnySep(cell) * info->fileFactor;
             c.values.columns[static_cast<std::size_t>(i - 1)].push_back(v);
         }

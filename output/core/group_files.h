@@ -43,7 +43,8 @@ std::int32_t TableLinesStart(const LineSet& lines);
 struct GroupFileContent {
     std::string source, title1, title2, heading;  // lines 1 to 4 as they stand
     std::string key;                               // the heading's first column name
-    GroupValues values;                            // the columns of the key, every value read (x 100 for A and FfA)
+    GroupValues values;                            // the columns of the key, every value read (x 100 for A and
+                                                   // FfA); "-" and "n.a." -1 (x 100), 0 for Dw and Kr
     int Ns = 0;                                    // the largest season number of the first four rows
     int Ny = 0;                                    // rows divided by Ns, rounded up
     std::array<double, 4> Ts{};                    // months of seasons 1 to Ns

@@ -13,13 +13,6 @@
 
 namespace {
 
-
-}  // namespace
-
-void PrintTo(const PixelPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
-
-namespace {
-
 RecordingCanvas Drawn(GraphGroup g) {
     RecordingCanvas canvas;
     GraphScaling s;

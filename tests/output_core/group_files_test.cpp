@@ -1,7 +1,8 @@
 // Group files: the layout written, the round trip (save, open, save again
 // gives the same bytes, also for 400 rows and for a group that ends inside a
-// year), the one-column groups, the percentages on reading, files that are
-// not group files, trailing empty lines, either separator and bad cells.
+// year), the one-column groups, the percentages and not-applicable marks on
+// reading, files that are not group files and damaged ones, trailing empty
+// lines, either separator, a byte-order mark and bad cells.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -70,11 +71,11 @@ TEST_F(GroupTest, FourHundredRowsAreWrittenAndReadWhole) {
     EXPECT_EQ(dm.GroupNs, 4);
     ASSERT_TRUE(dm.WriteGroupFile(tmp.File("again.prn")));
     EXPECT_EQ(tmp.Read("again.prn"), tmp.Read("big.prn"));
-    // Values of present columns come back as written ("-" reads as 0).
+    // Values of present columns come back as written ("-" as the not-applicable mark).
     for (int i = 1; i <= kGroupColumns; ++i) {
         if (!SeriesPresent[i]) continue;
         for (std::int32_t r = 0; r < 400; ++r)
-            EXPECT_NEAR(dm.Series[i][r], read[i][r] < 0 ? 0 : read[i][r], 1e-12 * std::abs(read[i][r])) << i << " " << r;
+            EXPECT_NEAR(dm.Series[i][r], read[i][r], 1e-12 * std::abs(read[i][r])) << i << " " << r;
     }
 }
 
@@ -121,11 +122,12 @@ TEST_P(OneColumnFile, OpensWithItsColumnWhereTheGraphTakesIt) {
     bool any = false;
     for (double v : dm.Series[1].Items()) any = any || v > 0;
     EXPECT_EQ(SeriesPresent[c.copiedTo], c.alwaysPresent || any);
-    // The values are those the table showed ("-" and "n.a." as 0).
+    // The values are those the table showed, "-" and "n.a." as the
+    // not-applicable mark -1; the depth and the rotation key are always numbers.
     for (std::int32_t r = 0; r < dm.RowCount; ++r) {
         const double shown = fromResult[c.copiedTo][r];
         const bool number = c.alwaysPresent || c.category == 12 || (shown >= 0 && any);
-        EXPECT_DOUBLE_EQ(dm.Series[1][r], number ? shown : 0) << r;
+        EXPECT_DOUBLE_EQ(dm.Series[1][r], number ? shown : -1) << r;
     }
 }
 
@@ -145,16 +147,17 @@ std::vector<std::string> SmallFile(const std::string& heading, const std::vector
     return lines;
 }
 
-TEST_F(GroupTest, AreaAndEfficiencyFilesGivePercentagesAndHyphensZero) {
+TEST_F(GroupTest, AreaAndEfficiencyFilesGivePercentagesAndHyphensTheMark) {
     const std::string a = Lines("a.prn", SmallFile(" Year Season     A         B         U        Uc",
                                                    {"  0       1      0.6       0.2       0.2    n.a.    ",
                                                     "  0       2      0,25      -         0.75      0     "}));
     ASSERT_EQ(Open(a), GroupOpenOutcome::Opened);
     EXPECT_EQ(dm.SeriesCount, 4);
+    // "-" and "n.a." as the not-applicable mark of percentages, as after Go.
     EXPECT_EQ(Column(1), (std::vector<double>{60, 25}));
-    EXPECT_EQ(Column(2), (std::vector<double>{20, 0}));
+    EXPECT_EQ(Column(2), (std::vector<double>{20, -100}));
     EXPECT_EQ(Column(3), (std::vector<double>{20, 75}));
-    EXPECT_EQ(Column(4), (std::vector<double>{0, 0}));
+    EXPECT_EQ(Column(4), (std::vector<double>{-100, 0}));
     EXPECT_FALSE(SeriesPresent[4]);
     EXPECT_TRUE(SeriesPresent[1]);
 
@@ -165,8 +168,8 @@ TEST_F(GroupTest, AreaAndEfficiencyFilesGivePercentagesAndHyphensZero) {
     EXPECT_EQ(dm.GroupNs, 1);  // one row of season 1: one season, one year
     EXPECT_EQ(dm.GroupNy, 1);
     EXPECT_EQ(Column(1), std::vector<double>{85});
-    EXPECT_EQ(Column(3), std::vector<double>{0});
-    EXPECT_EQ(Column(5), std::vector<double>{0});
+    EXPECT_EQ(Column(3), std::vector<double>{-100});
+    EXPECT_EQ(Column(5), std::vector<double>{-100});
 }
 
 TEST_F(GroupTest, OneSeasonAYearTwoRows) {
