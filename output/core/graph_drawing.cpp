@@ -149,6 +149,9 @@ public:
         Footer();
     }
 
+    // The legends and year labels drawn, once the drawing is done.
+    GraphTexts TakeTexts() { return std::move(texts_); }
+
 private:
     PixelPoint Point(std::int32_t x, std::int32_t y) const { return {x, y}; }
     void Line(PixelPoint from, PixelPoint to) {
@@ -187,9 +190,40 @@ private:
         }
     }
 
+    // The year labels that stand clear of one another: from about 40 years
+    // on the year ends lie closer than a label is wide. Ticks are all drawn.
+    std::vector<PlacedText> ClearYearLabels(std::int32_t originEnd) {
+        std::vector<PlacedText> labels;
+        const std::int32_t gap = c_.TextWidth(" ");
+        std::int32_t lastYear = 0;
+        for (std::int32_t year = 0; year < g_.Ny; ++year) {
+            const std::int32_t j = year * g_.Ns + g_.Ns - 1;
+            if (j >= g_.RowCount) break;
+            lastYear = year + 1;
+        }
+        for (std::int32_t year = 1; year <= lastYear; ++year) {
+            const std::string text = IntToText(year);
+            const PlacedText label{0, s_.PointX[year * g_.Ns - 1] - 5, c_.TextWidth(text), text};
+            const auto clears = [&](const PlacedText& before) { return label.x >= before.x + before.width + gap; };
+            const bool clearOfOrigin = label.x >= originEnd + gap;
+            if (year == lastYear) {
+                // The axis' last year is kept; the labels it would cover give way.
+                while (!labels.empty() && !clears(labels.back())) labels.pop_back();
+                if (labels.empty() && !clearOfOrigin) break;
+                labels.push_back(label);
+            } else if (labels.empty() ? clearOfOrigin : clears(labels.back())) {
+                labels.push_back(label);
+            }
+        }
+        return labels;
+    }
+
     void TimeAxis() {
-        c_.TextOut({65, 380}, "0");
+        const std::string origin = "0";
+        c_.TextOut({65, 380}, origin);
         c_.TextOut({625, 395}, "Year");
+        const std::vector<PlacedText> labels = ClearYearLabels(65 + c_.TextWidth(origin));
+        std::size_t next = 0;
         for (std::int32_t year = 0; year < g_.Ny; ++year) {
             for (std::int32_t season = 1; season <= g_.Ns; ++season) {
                 const std::int32_t j = year * g_.Ns + season - 1;
@@ -197,7 +231,10 @@ private:
                 if (j >= g_.RowCount) return;
                 const std::int32_t x = s_.PointX[j];
                 if (season == g_.Ns) {
-                    c_.TextOut({x - 5, 380}, IntToText(year + 1));
+                    if (next < labels.size() && labels[next].text == IntToText(year + 1)) {
+                        c_.TextOut({labels[next].x, 380}, labels[next].text);
+                        texts_.yearLabels.push_back(labels[next++]);
+                    }
                     Line({x, kPlotBottom}, {x, kPlotBottom + 6});
                 } else {
                     Line({x, kPlotBottom}, {x, kPlotBottom + 4});
@@ -219,11 +256,19 @@ private:
             c_.SetFontBold(true);
         }
         std::int32_t count = 0;
+        std::int32_t previousEnd = 0;  // where the legend before ends
         for (int i : DrawnColumns(g_)) {
             const Colour colour = style.colours[i];
             c_.SetFontColour(colour);
-            const PixelPoint at = g_.Key == GraphKey::Dw ? PixelPoint{80, 50} : PixelPoint{85 + 50 * count, 70};
-            c_.TextOut(at, LegendText(g_.Key, i, s_.SeriesFactor[i]));
+            const std::string legend = LegendText(g_.Key, i, s_.SeriesFactor[i]);
+            // A longer legend does not lose its tail under the next one's box.
+            PixelPoint at{85 + 50 * count, 70};
+            if (count > 0) at.x = std::max(at.x, previousEnd + c_.TextWidth(" "));
+            if (g_.Key == GraphKey::Dw) at = {80, 50};
+            const std::int32_t width = c_.TextWidth(legend);
+            c_.TextOut(at, legend);
+            texts_.legends.push_back({i, at.x, width, legend});
+            previousEnd = at.x + width;
             ++count;
             c_.SetPenColour(colour);
             c_.SetPenWidth(style.widePen ? 2 : 1);
@@ -326,6 +371,7 @@ private:
     const GraphScaling& s_;
     Canvas& c_;
     const NotApplicableRows notApplicable_;
+    GraphTexts texts_;  // the legends and year labels drawn
 };
 
 }  // namespace
@@ -416,10 +462,12 @@ std::string LegendText(GraphKey key, int column, std::int32_t factor) {
     return name + IntToText(factor);
 }
 
-bool DrawGraphPicture(GraphGroup& g, GraphScaling& s, Canvas& canvas, char decimalSeparator) {
+bool DrawGraphPicture(GraphGroup& g, GraphScaling& s, Canvas& canvas, char decimalSeparator, GraphTexts* placed) {
     if (!GraphHasData(g)) return false;
     NotApplicableRows notApplicable = NotApplicableOf(g);
     ScaleGraph(g, s);
-    GraphPainter(g, s, canvas, std::move(notApplicable)).Draw(decimalSeparator);
+    GraphPainter painter(g, s, canvas, std::move(notApplicable));
+    painter.Draw(decimalSeparator);
+    if (placed != nullptr) *placed = painter.TakeTexts();
     return true;
 }
