@@ -366,9 +366,37 @@ TEST_F(GraphicsPageTest, PicturesThatCannotBeReadLeaveThePictureHeld) {
     EXPECT_EQ(Picture(), drawn);
     std::ofstream(Data("broken.jpg")) << "\xff\xd8\xff";
     OpenGraph(Data("broken.jpg"));
-    EXPECT_NE(Last(services.messages).find(Data("broken.jpg")), std::string::npos);
+    // Read as a bitmap's failure reads.
+    EXPECT_EQ(Last(services.messages).rfind("The picture " + Data("broken.jpg") + " could not be opened: ", 0), 0u)
+        << Last(services.messages);
     EXPECT_EQ(Picture(), drawn);
     EXPECT_FALSE(MainForm->GraphPictureOpened);
+}
+
+TEST_F(GraphicsPageTest, ABitmapCutShortLeavesThePictureAndThePageAsTheyWere) {
+    PutSalinityGroup();
+    SeeGraph();
+    SaveGraphAs(Data("whole.bmp"));
+    const QImage drawn = Picture();
+    const std::string whole = Bytes(Data("whole.bmp"));
+    ASSERT_EQ(whole.size(), 1003122u);
+    ShowInput();
+    for (std::size_t keep : {500000u, 2000u, 60u}) {
+        SCOPED_TRACE(keep);
+        const std::string cut = Data("cut" + std::to_string(keep) + ".bmp");
+        std::ofstream(cut, std::ios::binary) << whole.substr(0, keep);
+        services.messages.clear();
+        OpenGraph(cut);
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].rfind("The picture " + cut + " could not be opened: Bitmap image is cut short: "
+                                             "its pixel data hold ",
+                                             0),
+                  0u)
+            << services.messages[0];
+        EXPECT_EQ(Picture(), drawn);
+        EXPECT_FALSE(MainForm->GraphPictureOpened);
+        EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
+    }
 }
 
 TEST_F(GraphicsPageTest, UpperCaseBitmapExtensionOpens) {
