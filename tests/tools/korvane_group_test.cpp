@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,24 @@ TEST_F(KorvaneGroup, SaveThenOpenPrintsTheFileAndSavesItAgainUnchanged) {
     const ToolRun refused = Run("open freq.prn");
     EXPECT_EQ(refused.status, 3);
     EXPECT_EQ(refused.err, "");
+}
+
+TEST_F(KorvaneGroup, RotationKeyThreeShowsC3StarUnderItsName) {
+    const ToolRun r = Run("table 1 " + Example("rice_and_wells"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream out(r.out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    ASSERT_GT(lines.size(), 5u);
+    // Ten names over ten fields: C3* of year 0 season 1 is 2.57.
+    auto words = [](const std::string& line) {
+        std::istringstream in(line);
+        return std::vector<std::string>{std::istream_iterator<std::string>(in), {}};
+    };
+    EXPECT_EQ(words(lines[3]).size(), 10u);
+    EXPECT_EQ(words(lines[3]).back(), "C3*");
+    EXPECT_EQ(words(lines[4]).size(), 10u);
+    EXPECT_EQ(words(lines[4]).back(), "2.57");
 }
 
 TEST_F(KorvaneGroup, FailuresGiveTheWindowsMessage) {
