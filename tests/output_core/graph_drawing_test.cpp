@@ -13,12 +13,7 @@
 
 namespace {
 
-RecordingCanvas Drawn(GraphGroup g) {
-    RecordingCanvas canvas;
-    GraphScaling s;
-    EXPECT_TRUE(DrawGraphPicture(g, s, canvas, '.'));
-    return canvas;
-}
+RecordingCanvas Drawn(GraphGroup g) { return DrawRecorded(std::move(g)).canvas; }
 
 std::vector<std::string> TextsBetween(const RecordingCanvas& c, std::int32_t xMax) {
     std::vector<std::string> out;

@@ -11,12 +11,7 @@
 
 namespace {
 
-RecordingCanvas Drawn(GraphGroup g) {
-    RecordingCanvas canvas;
-    GraphScaling s;
-    EXPECT_TRUE(DrawGraphPicture(g, s, canvas, '.'));
-    return canvas;
-}
+RecordingCanvas Drawn(GraphGroup g) { return DrawRecorded(std::move(g)).canvas; }
 
 // The `count` line segments drawn after the legend `legend`.
 std::vector<CanvasOp> SegmentsAfter(const RecordingCanvas& c, const std::string& legend, std::size_t count) {

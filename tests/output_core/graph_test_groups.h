@@ -1,14 +1,18 @@
 #pragma once
 // Groups for the graph tests, filled by hand as an extraction or a group
 // file would leave them: one helper for a copy the graph takes, one for the
-// group in hand in a data module.
+// group in hand in a data module; and a group drawn on the recording canvas.
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "dataset/datamod.h"
+#include "output/core/graph_drawing.h"
 #include "output/core/graph_group.h"
+#include "tests/support/recording_canvas.h"
 
 // A group of `ns` seasons of `ts` months over `ny` years (year 0 included),
 // with the given columns; a column is present when any value is above 0.
@@ -61,4 +65,17 @@ inline void PutGroupInHand(TDataMod& dm, ColumnFlags& present, const GraphGroup&
             if (v > 0) present[i] = true;
     }
     if (key == "Dw") present[5] = true;
+}
+
+// A group drawn on the recording canvas with a point as separator: the
+// operations, the scaling and the legends and year labels placed.
+struct RecordedGraph {
+    RecordingCanvas canvas;
+    GraphScaling scaling;
+    GraphTexts texts;
+};
+inline RecordedGraph DrawRecorded(GraphGroup g) {
+    RecordedGraph d;
+    EXPECT_TRUE(DrawGraphPicture(g, d.scaling, d.canvas, '.', &d.texts));
+    return d;
 }

@@ -15,18 +15,6 @@ namespace {
 
 constexpr std::int32_t kBlank = RecordingCanvas::kCharWidth;
 
-struct Drawing {
-    RecordingCanvas canvas;
-    GraphScaling scaling;
-    GraphTexts texts;
-};
-
-Drawing Draw(GraphGroup g) {
-    Drawing d;
-    EXPECT_TRUE(DrawGraphPicture(g, d.scaling, d.canvas, '.', &d.texts));
-    return d;
-}
-
 // The placed texts are the canvas's texts, and each stands a blank clear of the one before.
 void ExpectDrawnAndClear(const RecordingCanvas& c, const std::vector<PlacedText>& placed, std::int32_t y,
                          std::int32_t firstClearOf) {
@@ -46,7 +34,7 @@ class NinetyNineYears : public GroupTest {};
 
 TEST_F(NinetyNineYears, PercolationLegendsFollowOneAnotherWhole) {
     Go(6, Example("four_seasons_99_years"));
-    const Drawing d = Draw(CopyGroupInHand(dm, SeriesPresent));
+    const RecordedGraph d = DrawRecorded(CopyGroupInHand(dm, SeriesPresent));
     std::vector<std::string> texts;
     for (const PlacedText& t : d.texts.legends) texts.push_back(t.text);
     ASSERT_EQ(texts, (std::vector<std::string>{"LrA*10", "LrB*10", "LrU*1000", "LrAve*10"}));
@@ -61,7 +49,7 @@ TEST_F(NinetyNineYears, PercolationLegendsFollowOneAnotherWhole) {
 
 TEST_F(NinetyNineYears, YearLabelsClearOneAnotherAndTheLastIsKept) {
     Go(1, Example("four_seasons_99_years"));
-    const Drawing d = Draw(CopyGroupInHand(dm, SeriesPresent));
+    const RecordedGraph d = DrawRecorded(CopyGroupInHand(dm, SeriesPresent));
     const std::vector<PlacedText>& labels = d.texts.yearLabels;
     ASSERT_FALSE(labels.empty());
     // Clear of the axis' "0" and of one another, in the order of the years.
@@ -94,7 +82,7 @@ TEST(GraphTexts, EightLongLegendsEachFollowTheOneBefore) {
     // Every column in thousandths: names with "*1000", each longer than 50 pixels.
     std::vector<std::pair<int, std::vector<double>>> columns;
     for (int i = 1; i <= 8; ++i) columns.push_back({i, {0.0005 * i, 0.001 * i}});
-    const Drawing d = Draw(MakeGraphGroup("CrA", 8, 1, 2, columns));
+    const RecordedGraph d = DrawRecorded(MakeGraphGroup("CrA", 8, 1, 2, columns));
     ASSERT_EQ(d.texts.legends.size(), 8u);
     EXPECT_EQ(d.texts.legends[0].text, "CrA*1000");
     EXPECT_EQ(d.texts.legends[7].text, "C3*1000");
@@ -108,7 +96,7 @@ TEST(GraphTexts, EightLongLegendsEachFollowTheOneBefore) {
 }
 
 TEST(GraphTexts, AFewYearsKeepEveryLabelAndTheWaterTableItsLegend) {
-    const Drawing d = Draw(MakeGraphGroup("Dw", 6, 2, 4, {{5, {-1, -2, -1, -2, -1, -2, -1, -2}}}));
+    const RecordedGraph d = DrawRecorded(MakeGraphGroup("Dw", 6, 2, 4, {{5, {-1, -2, -1, -2, -1, -2, -1, -2}}}));
     std::vector<std::string> labels;
     for (const PlacedText& t : d.texts.yearLabels) labels.push_back(t.text);
     EXPECT_EQ(labels, (std::vector<std::string>{"1", "2", "3", "4"}));
@@ -120,7 +108,7 @@ TEST(GraphTexts, TheLastYearGoesInPlaceOfTheLabelItWouldCover) {
     // 35 years of one season: about 17 pixels a year, labels from "10" on 12
     // pixels wide and a blank apart, so every other one from there is drawn.
     std::vector<double> values(35, 1.0);
-    const Drawing d = Draw(MakeGraphGroup("Zs", 6, 1, 35, {{6, values}}));
+    const RecordedGraph d = DrawRecorded(MakeGraphGroup("Zs", 6, 1, 35, {{6, values}}));
     std::vector<std::string> labels;
     for (const PlacedText& t : d.texts.yearLabels) labels.push_back(t.text);
     ASSERT_GE(labels.size(), 3u);

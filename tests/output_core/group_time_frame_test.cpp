@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "output/core/graph_drawing.h"
 #include "output/core/group_files.h"
 #include "platform/core/file_system.h"
+#include "tests/output_core/graph_test_groups.h"
 #include "tests/output_core/group_fixture.h"
-#include "tests/support/recording_canvas.h"
 
 namespace {
 
@@ -22,14 +21,8 @@ protected:
         dm.FileName = std::string(KORVANE_SOURCE_DIR) + "/examples/" + example;
         ASSERT_TRUE(dm.ReadInputFile()) << example;
     }
-    // The footer and the time axis' year labels of the graph of the group in hand.
-    RecordingCanvas Graph() {
-        GraphGroup g = CopyGroupInHand(dm, SeriesPresent);
-        RecordingCanvas canvas;
-        GraphScaling s;
-        EXPECT_TRUE(DrawGraphPicture(g, s, canvas, '.'));
-        return canvas;
-    }
+    // The graph of the group in hand on the recording canvas.
+    RecordingCanvas Graph() { return DrawRecorded(CopyGroupInHand(dm, SeriesPresent)).canvas; }
 };
 
 TEST_F(GroupTimeFrame, AnInputFileReadAfterGoChangesNeitherTheFileNorTheGraph) {

@@ -7,8 +7,8 @@
 
 #include "output/core/graph_drawing.h"
 #include "output/core/group_files.h"
+#include "tests/output_core/graph_test_groups.h"
 #include "tests/output_core/group_fixture.h"
-#include "tests/support/recording_canvas.h"
 
 namespace {
 
@@ -49,11 +49,9 @@ TEST_F(RotatedRest, SavedAndOpenedTheGroupKeepsItsEightColumns) {
 }
 
 TEST_F(RotatedRest, TheGraphDrawsC3StarInItsOwnColour) {
-    RecordingCanvas canvas;
-    GraphScaling s;
-    GraphTexts placed;
-    GraphGroup g = CopyGroupInHand(dm, SeriesPresent);
-    ASSERT_TRUE(DrawGraphPicture(g, s, canvas, '.', &placed));
+    const RecordedGraph d = DrawRecorded(CopyGroupInHand(dm, SeriesPresent));
+    const RecordingCanvas& canvas = d.canvas;
+    const GraphTexts& placed = d.texts;
     ASSERT_EQ(placed.legends.size(), 2u);
     EXPECT_EQ(placed.legends[0].text, "CrB");
     EXPECT_EQ(placed.legends[1], (PlacedText{8, 135, 18, "C3*"}));
@@ -83,11 +81,7 @@ TEST_F(RotatedRest, ASevenColumnFileWrittenBeforeIsStillRead) {
     EXPECT_EQ(dm.Series[2].Items(), extracted[2].Items());
     EXPECT_TRUE(services.messages.empty());
     // Its graph draws the seven.
-    RecordingCanvas canvas;
-    GraphScaling s;
-    GraphTexts placed;
-    GraphGroup g = CopyGroupInHand(dm, SeriesPresent);
-    ASSERT_TRUE(DrawGraphPicture(g, s, canvas, '.', &placed));
+    const GraphTexts placed = DrawRecorded(CopyGroupInHand(dm, SeriesPresent)).texts;
     ASSERT_EQ(placed.legends.size(), 1u);
     EXPECT_EQ(placed.legends[0].text, "CrB");
     // Saved again, it stays a seven-column file.
