@@ -1,0 +1,117 @@
+// A year-by-year series whose start-up folder other programs use between its
+// years: runs in one go and series of korvane-run, started from the same
+// folder, neither truncate nor delete the series' Warning.lst, and the series
+// ends whole, with all its own warnings and none of theirs, even when its
+// list can no longer be read.
+#include "tests/mainwindow/road_fixture.h"
+
+namespace {
+
+const std::string kComments = "One or more runtime comments are given.";
+// The warnings of saline_farmers_responses.inp run in one go.
+const std::string kOtherAreaReduced = " The irrigated area is reduced as a response";
+const std::string kOtherKrChanged = " The initial rotation key Kr was changed from  4  to  1";
+
+class SharedFolderTest : public RoadTest {
+protected:
+    // Year 1 of the three-year series with warnings under the name m, and
+    // Yes to the next year.
+    void StartSeries() {
+        OpenInput(SeriesWithWarnings());
+        ASSERT_EQ(DataMod.Ny, 3);
+        services.Answer({true, true});
+        SaveRun(Data("m"));
+        ASSERT_EQ(DataMod.AnnualStep, 2);
+        ASSERT_TRUE(Exists(Start("Warning.lst")));
+    }
+    // The Save/run of a later year; Yes to the year after it unless it is the last.
+    void NextYear(int year) {
+        if (year < 3) {
+            services.Answer({true, true});
+        } else {
+            services.Answer({true});
+        }
+        SaveRun(Data("m year " + std::to_string(year)));
+    }
+
+    // Another program's run from the start-up folder, of an input of its
+    // own in a folder of its own: korvane-run of an example, or of the
+    // example with Dc below Dr, which the input check refuses.
+    int OtherRun(const std::string& example, const QStringList& options = {}) {
+        std::filesystem::create_directories(Start("other"));
+        const std::string input = Start("other/" + example);
+        std::filesystem::copy_file(std::string(KORVANE_SOURCE_DIR) + "/examples/" + example, input,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return RunWindowless(start.Path(), options + QStringList{QString::fromStdString(input)});
+    }
+    int OtherRefusedRun() {
+        std::filesystem::create_directories(Start("other"));
+        const std::string input = Start("other/refused.inp");
+        std::filesystem::copy_file(Variant("annual_no_drains.inp", "refused.inp",
+                                           {{"        3.0     2.5     5.0     2.50    2.00",
+                                             "        3.0     2.5     5.0     2.50    0.50"}}),
+                                   input, std::filesystem::copy_options::overwrite_existing);
+        return RunWindowless(start.Path(), {QString::fromStdString(input)});
+    }
+
+    // The series has ended after its last year as it would alone: the
+    // Output tab shows its result of years 0 to 3, the warning window its
+    // own warnings of years 1 and 3 and no other run's, its list is gone
+    // and the initial state is open again.
+    void ExpectEndedWhole() {
+        const std::string res = Data("m.res");
+        EXPECT_EQ(Last(services.messages), kComments);
+        for (const auto& m : services.messages) EXPECT_EQ(m.find("File not found"), std::string::npos) << m;
+        EXPECT_EQ(CurrentPage(), MainForm->Output_TabSheet);
+        EXPECT_EQ(Memo(MainForm->Output_Memo), FileLines(res));
+        EXPECT_EQ(BlockYears(res), (std::vector<int>{0, 0, 1, 1, 2, 2, 3, 3}));
+        EXPECT_EQ(LinesStartingWith(FileLines(res), " KORVANE:"), 1);
+        const std::vector<std::string> shown = Memo(WarningForm->WarningMemo);
+        EXPECT_TRUE(Contains(shown, kSeriesKrChanged));
+        EXPECT_TRUE(Contains(shown, kSeriesIrrigationReduced));
+        EXPECT_FALSE(Contains(shown, kOtherAreaReduced));
+        EXPECT_FALSE(Contains(shown, kOtherKrChanged));
+        EXPECT_FALSE(Exists(Start("Warning.lst")));
+        EXPECT_FALSE(DataMod.AnnualMode);
+        EXPECT_TRUE(MainForm->NewInput);
+        EXPECT_TRUE(MainForm->Edit19_4->isEnabled());  // Dw0 unlocked
+    }
+};
+
+TEST_F(SharedFolderTest, ARunInOneGoOfAnotherProgramBetweenTheYearsLeavesTheSeriesWhole) {
+    StartSeries();
+    // What a second window does between the years: a run in one go from the
+    // same start-up folder, then the deletion of the folder's list.
+    ASSERT_EQ(OtherRun("saline_farmers_responses.inp"), 0);
+    std::filesystem::remove(Start("Warning.lst"));
+    NextYear(2);
+    NextYear(3);
+    ExpectEndedWhole();
+
+    // The next Save/run begins a new series of its own: the ended series'
+    // files keep their years and get no year 4.
+    const std::string series = Bytes(Data("m.res"));
+    MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
+    services.Answer({true, true});
+    SaveRun(Data("n"));
+    EXPECT_EQ(Bytes(Data("m.res")), series);
+    EXPECT_EQ(BlockYears(Data("n.res")), (std::vector<int>{0, 0, 1, 1}));
+}
+
+TEST_F(SharedFolderTest, OtherRunsBetweenTheYearsNeitherTruncateNorDeleteTheSeriesList) {
+    StartSeries();
+    const std::string year1 = Bytes(Start("Warning.lst"));
+    ASSERT_NE(year1.find(kSeriesKrChanged), std::string::npos);
+    EXPECT_EQ(OtherRun("saline_farmers_responses.inp"), 0);  // a run with warnings of its own
+    EXPECT_EQ(Bytes(Start("Warning.lst")), year1);
+    EXPECT_EQ(OtherRefusedRun(), 2);  // the folder's Error.lst is its own
+    EXPECT_EQ(Bytes(Start("Warning.lst")), year1);
+    NextYear(2);
+    const std::string year2 = Bytes(Start("Warning.lst"));
+    EXPECT_EQ(OtherRun("year_by_year.inp", {"--series"}), 0);  // a whole series of its own
+    EXPECT_EQ(Bytes(Start("Warning.lst")), year2);
+    NextYear(3);
+    ExpectEndedWhole();
+}
+
+}  // namespace
