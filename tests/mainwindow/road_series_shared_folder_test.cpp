@@ -1,8 +1,9 @@
 // A year-by-year series whose start-up folder other programs use between its
 // years: runs in one go and series of korvane-run, started from the same
 // folder, neither truncate nor delete the series' Warning.lst, and the series
-// ends whole, with all its own warnings and none of theirs, even when its
-// list can no longer be read.
+// ends whole, with all its own warnings and none of theirs. The other way
+// round, the window's runs leave another program's live series list as it was.
+#include "platform/core/folder_lock.h"
 #include "tests/mainwindow/road_fixture.h"
 
 namespace {
@@ -112,6 +113,66 @@ TEST_F(SharedFolderTest, OtherRunsBetweenTheYearsNeitherTruncateNorDeleteTheSeri
     EXPECT_EQ(Bytes(Start("Warning.lst")), year2);
     NextYear(3);
     ExpectEndedWhole();
+}
+
+// Another program's series between its years: its list stands in the
+// start-up folder and it holds the list.
+class AnotherSeriesTest : public RoadTest {
+protected:
+    void SetUp() override {
+        RoadTest::SetUp();
+        start.Write("Warning.lst", kList);
+        ASSERT_TRUE(other.Take(Start("Warning.lst")));
+    }
+    // The other series' list is back under its name, byte for byte, and
+    // nothing was left aside.
+    void ExpectTheOtherListBack() {
+        EXPECT_EQ(start.Read("Warning.lst"), kList);
+        EXPECT_TRUE(other.IsAt(Start("Warning.lst")));
+        for (const auto& entry : std::filesystem::directory_iterator(start.Path()))
+            EXPECT_EQ(entry.path().filename().string().find(".aside"), std::string::npos) << entry.path();
+    }
+    static constexpr const char* kList =
+        " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:\r\n\r\n another series' warning\r\n second line\r\n\r\n";
+    FileLock other;
+};
+
+TEST_F(AnotherSeriesTest, ARunInOneGoShowsItsOwnWarningsAndPutsTheOtherListBack) {
+    OpenInput(Example("saline_farmers_responses.inp"));
+    services.Answer({true});
+    SaveRun(Data("one go"));
+    EXPECT_EQ(Last(services.messages), kComments);
+    const std::vector<std::string> shown = Memo(WarningForm->WarningMemo);
+    EXPECT_TRUE(Contains(shown, kOtherAreaReduced));
+    EXPECT_TRUE(Contains(shown, kOtherKrChanged));
+    EXPECT_FALSE(Contains(shown, " another series' warning"));
+    ExpectTheOtherListBack();
+}
+
+TEST_F(AnotherSeriesTest, ARunTheCheckRefusesLeavesTheOtherList) {
+    OpenInput(Example("annual_no_drains.inp"));
+    MainForm->Edit19_5->setText("0.50");  // Dc below Dr
+    services.Answer({true});
+    SaveRun(Data("refused"));
+    ASSERT_TRUE(MainForm->InputErrors);
+    EXPECT_FALSE(Exists(Start("Error.lst")));
+    ExpectTheOtherListBack();
+}
+
+TEST_F(AnotherSeriesTest, ASeriesOfTheWindowEndsWithItsOwnListAndLeavesTheOther) {
+    OpenInput(SeriesWithWarnings());
+    MainForm->Edit2_1->setText("2");
+    services.Answer({true, true});
+    SaveRun(Data("m"));
+    ExpectTheOtherListBack();  // the window's series keeps its list without a name meanwhile
+    services.Answer({true});
+    SaveRun(Data("m year 2"));
+    EXPECT_EQ(Last(services.messages), kComments);
+    const std::vector<std::string> shown = Memo(WarningForm->WarningMemo);
+    EXPECT_TRUE(Contains(shown, kSeriesKrChanged));
+    EXPECT_FALSE(Contains(shown, " another series' warning"));
+    EXPECT_FALSE(DataMod.AnnualMode);
+    ExpectTheOtherListBack();
 }
 
 }  // namespace
