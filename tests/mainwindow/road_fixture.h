@@ -101,6 +101,23 @@ protected:
         MainForm->OutputOpen->trigger();
         return Data(name + ".res");
     }
+    // The next Save/run, under `name` in the data folder, begins a new
+    // two-season series of its own: the ended series' result file keeps its
+    // bytes and gets no later year.
+    void ExpectANewSeriesNext(const std::string& endedResult, const std::string& name) {
+        const std::string ended = Bytes(endedResult);
+        MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
+        services.Answer({true, true});
+        SaveRun(Data(name));
+        EXPECT_EQ(Bytes(endedResult), ended);
+        EXPECT_EQ(BlockYears(Data(name + ".res")), (std::vector<int>{0, 0, 1, 1}));
+    }
+    // A folder in place of the start-up folder's Warning.lst, which no reader can read.
+    void FolderUnderTheListsName() {
+        std::filesystem::remove(Start("Warning.lst"));
+        std::filesystem::create_directory(Start("Warning.lst"));
+    }
+
     // Output groups, the category's radio button, Go.
     void Go(int category) {
         MainForm->Group_Button->click();

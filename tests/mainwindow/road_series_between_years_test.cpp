@@ -44,6 +44,8 @@ TEST_F(BetweenYearsTest, OpenOutputFileShowsPrintsAndGroupsTheFileChosen) {
     EXPECT_EQ(Memo(MainForm->Output_Memo), FileLines(chosen));
     EXPECT_EQ(DataMod.FileName, chosen);
     EXPECT_EQ(Printed(), std::vector<std::string>{chosen});
+    if (std::filesystem::is_directory("/tmp/korvane-shots"))
+        MainForm->grab().save(QStringLiteral("/tmp/korvane-shots/output_file_between_years.png"));
     Go(1);
     EXPECT_EQ(DataMod.GroupSource, "\"Data from: " + chosen + "\"");
     EXPECT_TRUE(Shown(MainForm->ViewGraph_Button));

@@ -360,9 +360,8 @@ TEST_F(SeriesRoadTest, TheSeriesReadsItsOwnListWhateverBecameOfTheFoldersName) {
     SaveRun(Data("year 1"));
     ASSERT_EQ(DataMod.AnnualStep, 2);
     // The model goes on writing to the list it holds open; under the list's
-    // name a folder now stands, which no reader could read.
-    std::filesystem::remove(Start("Warning.lst"));
-    std::filesystem::create_directory(Start("Warning.lst"));
+    // name a folder now stands.
+    FolderUnderTheListsName();
     services.events.clear();
     services.Answer({true});
     SaveRun(Data("year 2"));
@@ -407,8 +406,7 @@ TEST_F(SeriesRoadTest, AListThatCannotBeReadAtTheEndStillEndsTheSeries) {
     // behind its back and a folder stands under its name.
     MessagesWithAnAction lose(services, "The end of the time series", [this] {
         CloseWarningList();
-        std::filesystem::remove(Start("Warning.lst"));
-        std::filesystem::create_directory(Start("Warning.lst"));
+        FolderUnderTheListsName();
     });
     services.events.clear();
     services.Answer({true});
@@ -431,12 +429,7 @@ TEST_F(SeriesRoadTest, AListThatCannotBeReadAtTheEndStillEndsTheSeries) {
 
     // A new series from year 1, not a year 3 of the ended one.
     std::filesystem::remove(Start("Warning.lst"));
-    const std::string ended = Bytes(Data("year 1.res"));
-    MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
-    services.Answer({true, true});
-    SaveRun(Data("again"));
-    EXPECT_EQ(Bytes(Data("year 1.res")), ended);
-    EXPECT_EQ(BlockYears(Data("again.res")), (std::vector<int>{0, 0, 1, 1}));
+    ExpectANewSeriesNext(Data("year 1.res"), "again");
 }
 
 TEST_F(SeriesRoadTest, AfterAFinishedSeriesCloseOutputClearsItAndARunInOneGoIsItsOwn) {

@@ -3,6 +3,8 @@
 // folder, neither truncate nor delete the series' Warning.lst, and the series
 // ends whole, with all its own warnings and none of theirs. The other way
 // round, the window's runs leave another program's live series list as it was.
+#include <memory>
+
 #include "platform/core/folder_lock.h"
 #include "tests/mainwindow/road_fixture.h"
 
@@ -35,24 +37,27 @@ protected:
         SaveRun(Data("m year " + std::to_string(year)));
     }
 
-    // Another program's run from the start-up folder, of an input of its
-    // own in a folder of its own: korvane-run of an example, or of the
+    // Inputs of another program in a folder of its own: an example, or the
     // example with Dc below Dr, which the input check refuses.
-    int OtherRun(const std::string& example, const QStringList& options = {}) {
+    std::string OtherInput(const std::string& example) {
         std::filesystem::create_directories(Start("other"));
         const std::string input = Start("other/" + example);
         std::filesystem::copy_file(std::string(KORVANE_SOURCE_DIR) + "/examples/" + example, input,
                                    std::filesystem::copy_options::overwrite_existing);
-        return RunWindowless(start.Path(), options + QStringList{QString::fromStdString(input)});
+        return input;
     }
-    int OtherRefusedRun() {
+    std::string OtherRefusedInput() {
         std::filesystem::create_directories(Start("other"));
         const std::string input = Start("other/refused.inp");
         std::filesystem::copy_file(Variant("annual_no_drains.inp", "refused.inp",
                                            {{"        3.0     2.5     5.0     2.50    2.00",
                                              "        3.0     2.5     5.0     2.50    0.50"}}),
                                    input, std::filesystem::copy_options::overwrite_existing);
-        return RunWindowless(start.Path(), {QString::fromStdString(input)});
+        return input;
+    }
+    // korvane-run of such an input from the start-up folder, to its end.
+    int OtherRun(const std::string& input, const QStringList& options = {}) {
+        return RunWindowless(start.Path(), options + QStringList{QString::fromStdString(input)});
     }
 
     // The series has ended after its last year as it would alone: the
@@ -83,36 +88,66 @@ TEST_F(SharedFolderTest, ARunInOneGoOfAnotherProgramBetweenTheYearsLeavesTheSeri
     StartSeries();
     // What a second window does between the years: a run in one go from the
     // same start-up folder, then the deletion of the folder's list.
-    ASSERT_EQ(OtherRun("saline_farmers_responses.inp"), 0);
+    ASSERT_EQ(OtherRun(OtherInput("saline_farmers_responses.inp")), 0);
     std::filesystem::remove(Start("Warning.lst"));
     NextYear(2);
     NextYear(3);
     ExpectEndedWhole();
 
-    // The next Save/run begins a new series of its own: the ended series'
-    // files keep their years and get no year 4.
-    const std::string series = Bytes(Data("m.res"));
-    MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
-    services.Answer({true, true});
-    SaveRun(Data("n"));
-    EXPECT_EQ(Bytes(Data("m.res")), series);
-    EXPECT_EQ(BlockYears(Data("n.res")), (std::vector<int>{0, 0, 1, 1}));
+    // The next Save/run begins a new series: no year 4 for the ended one.
+    ExpectANewSeriesNext(Data("m.res"), "n");
 }
 
 TEST_F(SharedFolderTest, OtherRunsBetweenTheYearsNeitherTruncateNorDeleteTheSeriesList) {
     StartSeries();
     const std::string year1 = Bytes(Start("Warning.lst"));
     ASSERT_NE(year1.find(kSeriesKrChanged), std::string::npos);
-    EXPECT_EQ(OtherRun("saline_farmers_responses.inp"), 0);  // a run with warnings of its own
+    EXPECT_EQ(OtherRun(OtherInput("saline_farmers_responses.inp")), 0);  // a run with warnings of its own
     EXPECT_EQ(Bytes(Start("Warning.lst")), year1);
-    EXPECT_EQ(OtherRefusedRun(), 2);  // the folder's Error.lst is its own
+    EXPECT_EQ(OtherRun(OtherRefusedInput()), 2);  // the folder's Error.lst is its own
     EXPECT_EQ(Bytes(Start("Warning.lst")), year1);
     NextYear(2);
     const std::string year2 = Bytes(Start("Warning.lst"));
-    EXPECT_EQ(OtherRun("year_by_year.inp", {"--series"}), 0);  // a whole series of its own
+    EXPECT_EQ(OtherRun(OtherInput("year_by_year.inp"), {"--series"}), 0);  // a whole series of its own
     EXPECT_EQ(Bytes(Start("Warning.lst")), year2);
     NextYear(3);
     ExpectEndedWhole();
+}
+
+// korvane-run started from the start-up folder while the window runs: the
+// window's runs, one accepted and one refused by the input check, give what
+// they give alone, and so do the other programs' runs. Whether the runs
+// overlap is left to the machine; when they do, they take turns.
+TEST_F(SharedFolderTest, TheWindowAndKorvaneRunAtOnceEachGiveTheirOwnAnswer) {
+    for (bool windowRefused : {false, true}) {
+        SCOPED_TRACE(windowRefused ? "the window's run refused" : "the window's run accepted");
+        // The other programs' runs give the answer the window's does not.
+        const QString theirs = QString::fromStdString(windowRefused ? OtherInput("saline_farmers_responses.inp")
+                                                                    : OtherRefusedInput());
+        std::vector<std::unique_ptr<QProcess>> others;
+        for (int i = 0; i < 4; ++i) {
+            others.push_back(std::make_unique<QProcess>());
+            others.back()->setWorkingDirectory(QString::fromStdString(start.Path()));
+            others.back()->start(QCoreApplication::applicationDirPath() + "/../tools/korvane-run", {theirs});
+        }
+        OpenInput(Example("rice_and_wells.inp"));
+        if (windowRefused) MainForm->Edit19_5->setText("0.50");  // Dc below Dr
+        services.messages.clear();
+        services.Answer({true});
+        SaveRun(Data(windowRefused ? "window refused" : "window"));
+        EXPECT_EQ(MainForm->InputErrors, windowRefused);
+        if (!windowRefused) {
+            EXPECT_EQ(Last(services.messages), kComments);
+            EXPECT_EQ(Memo(WarningForm->WarningMemo),
+                      (std::vector<std::string>{"", " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:", "",
+                                                kSeriesIrrigationReduced, "    the irrigation is reduced.", "", ""}));
+        }
+        for (auto& other : others) {
+            ASSERT_TRUE(other->waitForFinished(120000));
+            EXPECT_EQ(other->exitCode(), windowRefused ? 0 : 2);
+        }
+        MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
+    }
 }
 
 // Another program's series between its years: its list stands in the
