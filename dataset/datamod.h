@@ -38,6 +38,9 @@ public:
     bool AnnualMode = false;      // a year-by-year series is under way
     bool AnnualEnded = false;     // the series has ended
     bool NotGroupFile = false;    // the file opened as a group file lacks the "Data from" line
+    // A series is under way and has computed a year: its files hold its
+    // earlier years and its initial state is carried by the model.
+    bool SeriesPastFirstYear() const { return AnnualMode && AnnualStep >= 2; }
 
     // --- scalar inputs and keys ---
     double Area = 0;               // total area, ha
@@ -142,6 +145,9 @@ public:
     bool ReadErrorList(bool& found, std::int32_t& count);
     // The same for Warning.lst of the current folder, into WarningLines.
     bool ReadWarningList(bool& found, std::int32_t& count);
+    // The same for the text of a warning list read elsewhere (a series' own
+    // list, read through its hold on it); false (message shown) when too long.
+    bool ReadWarningText(const std::string& text, bool& found, std::int32_t& count);
 
     // --- run workflow and output page ---
     // Shows the text in a Yes/No box; true only for Yes (mainwindow/datamod_ask.cpp).

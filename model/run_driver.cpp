@@ -13,6 +13,7 @@
 #include "model/run_driver.h"
 #include "model/warning_list.h"
 #include "model/water_balance.h"
+#include "model/yearly_run_guard.h"
 #include "platform/core/errors.h"
 #include "platform/core/extended.h"
 #include "platform/core/file_system.h"
@@ -279,6 +280,7 @@ void RunCalculation() {
     try {
         // Everything below divides by or indexes with Ns; the full check guarantees 1 to 4.
         if (d.Ns < 1 || d.Ns > 4) throw RangeError();
+        CheckYearlyRun();
         InitRunState();
         LoadRunInputs();
         OpenOutputFiles();
