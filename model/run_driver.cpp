@@ -222,6 +222,7 @@ void InitRunState() {
     r.InitialDw = d.Dw0;
     r.DwPrev = d.Dw0;
     r.StepNo = 0;
+    r.WaterTableSteps = 0;
     r.Zs = 0;
     r.NumYears = d.Ny;
     for (int s = 1; s <= d.Ns; ++s) {
