@@ -9,7 +9,8 @@
 // marker files and Warning.lst. Throws KorvaneError (InOutError, RangeError ...)
 // with all its files closed (Warning.lst kept open in a series), the earlier
 // result, frequency and marker files as they were (a series' files cut back to
-// their length at the start of the year) and the series' year not counted.
+// their length at the start of the year), the series' year not counted and
+// DataMod.FileName back at the input file.
 void RunCalculation();
 
 // Clears the once-only warning flags and the header flag of Warning.lst; the

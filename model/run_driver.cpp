@@ -2,6 +2,7 @@
 // season step by season step, and writes the result, frequency and marker
 // files and Warning.lst. Files are closed on every path out of the call.
 #include <cmath>
+#include <string>
 
 #include "dataset/datamod.h"
 #include "model/carry_over.h"
@@ -288,8 +289,11 @@ void LoadRunInputs() {
 void RunCalculation() {
     TRunState& r = RunState;
     TDataMod& d = DataMod;
-    // A call that fails leaves the series as it found it: its year is computed again.
+    // A call that fails leaves the series as it found it, so that its year is
+    // computed again, and the current file name at the input file: no output
+    // file of this call is there to be named.
     const TSeriesCarry before = KeepSeriesCarry();
+    const std::string inputFile = d.FileName;
     try {
         // Everything below divides by or indexes with Ns; the full check guarantees 1 to 4.
         if (d.Ns < 1 || d.Ns > 4) throw RangeError();
@@ -320,6 +324,7 @@ void RunCalculation() {
     } catch (...) {
         AbandonRunFiles();
         PutBackSeriesCarry(before);
+        d.FileName = inputFile;
         throw;
     }
 }

@@ -89,8 +89,7 @@ bool TryReadTextLines(const std::string& path, std::vector<std::string>& lines) 
 }
 
 TextWriter::~TextWriter() {
-    if (file_) std::fclose(file_);
-    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    Drop();
     if (cutBackFd_ >= 0) ::close(cutBackFd_);
 }
 
@@ -134,16 +133,20 @@ void TextWriter::Open(const std::string& path, Mode mode) {
     }
 }
 
-void TextWriter::Fail(int err) {
+void TextWriter::Drop() {
     if (file_) {
         std::fclose(file_);
         file_ = nullptr;
     }
-    // A Replace file that failed can never be put in place.
     if (!temporary_.empty()) {
         ::unlink(temporary_.c_str());
         temporary_.clear();
     }
+}
+
+void TextWriter::Fail(int err) {
+    // A Replace file that failed can never be put in place.
+    Drop();
     throw InOutError(InOutError::CauseFromErrno(err, true), path_);
 }
 
@@ -202,14 +205,7 @@ void TextWriter::Close() {
 }
 
 void TextWriter::Abandon() {
-    if (file_) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
-    if (!temporary_.empty()) {
-        ::unlink(temporary_.c_str());
-        temporary_.clear();
-    }
+    Drop();
     if (cutBackFd_ >= 0) {
         // Nothing is left to report: the error that made the writer give up is the one shown.
         (void)::ftruncate(cutBackFd_, static_cast<off_t>(startLength_));

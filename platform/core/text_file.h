@@ -52,7 +52,8 @@ public:
     void Flush();
     // Flushes and closes; reports a failed write (a Replace file is then removed).
     void Finish();
-    // Puts a finished Replace file in place; keeps what an Append added.
+    // Puts a finished Replace file in place (finishing it first when still
+    // open); keeps what an Append added. A failed rename removes the file.
     void Commit();
     void Close();  // Finish, then Commit
     // Never throws: closes the file and undoes it, removing a Replace file
@@ -61,6 +62,7 @@ public:
 
 private:
     void Fail(int err);
+    void Drop();  // closes the file silently and removes a temporary file not yet in place
     std::FILE* file_ = nullptr;
     std::string path_;
     std::string target_;     // Replace: the file put in place (a link's file)

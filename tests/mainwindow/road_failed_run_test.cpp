@@ -41,6 +41,7 @@ TEST_F(RoadTest, AFailedRunKeepsTheEarlierRunAndShowsNothingAsItsOutput) {
     EXPECT_FALSE(Shown(MainForm->WaitMemo));
     EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
     EXPECT_FALSE(RunJustDone);
+    EXPECT_EQ(DataMod.FileName, Data("run.INP"));  // what Print hands on: no output file of this run
 
     // The Output tab: no result at all, not the earlier run's as this one's.
     MainForm->PageControl1->setCurrentWidget(MainForm->Output_TabSheet);

@@ -109,6 +109,7 @@ TEST_F(RunFailuresTest, AFailedRunInOneGoLeavesTheEarlierRunsFiles) {
         }
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(Files(), earlier);
+        EXPECT_EQ(DataMod.FileName, folder.File("case.INP"));  // no output file to name
         ExpectAllClosed();
         EXPECT_FALSE(WarnFile.IsOpen());
         EXPECT_EQ(FolderNames(folder.Path()), (std::vector<std::string>{"Warning.lst", "case.frq", "case.res", "case.trf"}));
