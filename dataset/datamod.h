@@ -136,7 +136,8 @@ public:
     bool ReadInputFile();
     // Writes the data set to `fileName` in the current layout, replacing it.
     // Returns false when the file could not be opened or written (message
-    // shown); a failed write leaves no partial file behind.
+    // shown); the file is replaced only when complete, so a failed write
+    // leaves the earlier file as it was.
     bool WriteInputFile(const std::string& fileName);
     // Reads Error.lst of the current folder. found := it has 3 or more lines;
     // then ErrorLines := all its lines and count := their number, otherwise
@@ -168,7 +169,8 @@ public:
     // A number text in either decimal separator; throws ConversionError.
     double StrToFloatAnySep(const std::string& text);
     // Writes the group in hand as a group file (CR LF lines). Returns false
-    // after the "could not be opened" message when it cannot be written.
+    // after the "could not be opened" message when it cannot be written; an
+    // earlier file of that name is then as it was.
     bool WriteGroupFile(const std::string& fileName);
     // Writes the LineCount lines of Lines unchanged; false as WriteGroupFile.
     bool WriteLines(const std::string& fileName);

@@ -221,7 +221,8 @@ public:
     // Asks for the input file's name (".INP"); true: write it. Sets DataMod.FileName, DialogCancelled.
     bool AskInputFileName();
     // The run control of one Save/run: input check, then the model. False when the
-    // command must end at once (a list could not be written or read; message shown).
+    // command must end at once (a list could not be written or read, or the run
+    // failed and said so; message shown).
     bool RunModel();
     // The year-by-year dialogue after a yearly run: the year's report, the
     // question whether to go on, and the end of the series after No, after the

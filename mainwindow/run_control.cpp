@@ -4,6 +4,8 @@
 // from the same folder write lists of the same names there: each list's
 // write-and-read is done in the folder's turn (ListsTurn), and a series reads
 // its own list at its end through the hold it keeps on it.
+#include <exception>
+
 #include "dataset/datamod.h"
 #include "dataset/input_checks.h"
 #include "dataset/list_files.h"
@@ -20,6 +22,26 @@
 bool RunJustDone = false;
 std::string SaveDataPath;
 std::string SeriesDataPath;
+
+namespace {
+
+// What the window says after the error of a run that failed: what became of
+// the output files and how to go on.
+std::string RunFailedMessage(bool series, std::int32_t year) {
+    if (!series) {
+        return "The calculations were not completed, so this run has no output. Files of an earlier run under the "
+               "same name were left as they were.";
+    }
+    const std::string y = IntToText(year);
+    if (year <= 1) {
+        return "The calculations of year 1 were not completed, so the series has no output yet. Files of an "
+               "earlier run under the same name were left as they were; use Save/run to compute year 1 again.";
+    }
+    return "The calculations of year " + y + " were not completed. The series' output files were left as they "
+           "were after year " + IntToText(year - 1) + "; use Save/run to compute year " + y + " again.";
+}
+
+}  // namespace
 
 bool TMainForm::RunModel() {
     // Only the run now starting can stop a series at the aquifer bottom.
@@ -48,7 +70,23 @@ bool TMainForm::RunModel() {
         if (!InputErrors) {
             // No errors: the model run.
             RunState.AquiferBottomReached = false;
-            RunCalculation();
+            try {
+                RunCalculation();
+            } catch (const std::exception& e) {
+                // The model has left the earlier files (and a series' earlier
+                // years) as they were: nothing of this run is pending for the
+                // Output tab, and the output view no longer offers what it
+                // showed before.
+                RunJustDone = false;
+                OutputLoaded = false;
+                GroupOpenButton->hide();
+                CloseOutput_Button->hide();
+                OutputSymbols_Button->hide();
+                WaitMemo->hide();
+                ShowMessage(e.what());
+                ShowMessage(RunFailedMessage(DataMod.AnnualMode, DataMod.AnnualStep));
+                return false;
+            }
             if (WarningForm != nullptr) WarningForm->hide();
             RunWarnings = false;
             if (DataMod.Ky == 0) {
