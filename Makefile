@@ -1,10 +1,17 @@
 # The two commands of the README:
 #   make run   installs what is missing, builds and starts the program
 #   make test  installs what is missing, builds and runs every test,
-#              then the windowless tests again under AddressSanitizer and UBSan
+#              then the windowless tests again under AddressSanitizer and UBSan,
+#              and checks that the tests left the tracked tree as it was
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-sanitize
+# The program's start-up folder for `make run`: the lists, results and inputs
+# saved there stay out of the checkout, and the tracked examples are never
+# overwritten (copies are made only where missing).
+WORK ?= $(BUILD)/work
+# What git sees of the tree; empty outside a checkout.
+TREE_STATE = (git status --porcelain --untracked-files=all 2>/dev/null || true)
 
 .PHONY: setup build run test test-main test-sanitize clean
 
@@ -16,8 +23,10 @@ build: setup
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/korvane ]; then cd examples && ../$(BUILD)/korvane; \
-	else echo "The program's window is not built yet."; exit 1; fi
+	@if [ ! -x $(BUILD)/korvane ]; then echo "The program's window is not built yet."; exit 1; fi
+	@mkdir -p $(WORK)
+	@for f in examples/*.inp; do [ -e "$(WORK)/$${f##*/}" ] || cp "$$f" "$(WORK)/"; done
+	cd $(WORK) && $(abspath $(BUILD))/korvane
 
 test-main: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -28,7 +37,13 @@ test-sanitize: setup
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
-test: test-main test-sanitize
+# The tests write only into temporary folders: a file they leave in the
+# checkout, or a tracked file they change, fails the run.
+test:
+	@before=$$(mktemp); $(TREE_STATE) > "$$before"; \
+	if ! $(MAKE) --no-print-directory test-main test-sanitize; then rm -f "$$before"; exit 1; fi; \
+	if $(TREE_STATE) | diff -u "$$before" - >&2; then rm -f "$$before"; \
+	else rm -f "$$before"; echo "make test changed the checkout (git status above)." >&2; exit 1; fi
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -6,7 +6,8 @@
 //   the input file, the full input check with its Error.lst, the run and its
 //   files;
 // - korvane-run as a whole process, start-up included, wall-clock time; ten
-//   runs, of which the median is the figure to compare.
+//   runs, of which the median is the figure to compare;
+// and, as counters beside them, the water-table steps of every example.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -20,6 +21,7 @@
 #include "dataset/datamod.h"
 #include "model/headless_run.h"
 #include "model/model.h"
+#include "model/water_balance.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/core/extended.h"
 #include "platform/core/file_system.h"
@@ -109,6 +111,43 @@ void BM_HeadlessRunFourSeasons99Years(benchmark::State& state) {
 }
 
 BENCHMARK(BM_HeadlessRunFourSeasons99Years)->Unit(benchmark::kMillisecond);
+
+// Not a time: the 1 mm water-table steps of each example's run in one go (a
+// year-by-year example computed in one go too, the most a run of it can
+// take), logged as counters so that the run's step bound can be kept well
+// above them. The figure to compare is max_run_steps against the bound.
+void BM_WaterTableStepsOfTheExamples(benchmark::State& state) {
+    SilentExampleFolder folder;
+    const char* examples[] = {"annual_no_drains.inp", "two_seasons_drains_reuse.inp", "rice_and_wells.inp",
+                              "saline_farmers_responses.inp", "four_seasons_99_years.inp", "year_by_year.inp"};
+    std::int64_t most = 0;
+    for (auto _ : state) {
+        for (const char* name : examples) {
+            const std::string input = folder.Path() + "/" + name;
+            std::filesystem::copy_file(std::string(KORVANE_SOURCE_DIR) + "/examples/" + name, input,
+                                       std::filesystem::copy_options::overwrite_existing);
+            DataMod.FileName = input;
+            if (!DataMod.ReadInputFile()) {
+                state.SkipWithError("an example input file could not be read");
+                return;
+            }
+            DataMod.Ky = 0;
+            for (int s = 1; s <= DataMod.Ns; ++s)
+                UInput[s] = static_cast<double>(1 - Extended(DataMod.A[s]) - DataMod.B[s]);
+            DataMod.FileName = input;
+            DataMod.AnnualMode = false;
+            RunState.YearsDone = 0;
+            RunState.AquiferBottomReached = false;
+            RunCalculation();
+            state.counters[std::string("steps_") + name] = static_cast<double>(RunState.WaterTableSteps);
+            if (RunState.WaterTableSteps > most) most = RunState.WaterTableSteps;
+        }
+    }
+    state.counters["max_run_steps"] = static_cast<double>(most);
+    state.counters["run_step_bound"] = static_cast<double>(kMaxRunWaterTableSteps);
+}
+
+BENCHMARK(BM_WaterTableStepsOfTheExamples)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 #ifdef KORVANE_RUN_PATH
 void BM_KorvaneRunProcess(benchmark::State& state) {

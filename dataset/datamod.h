@@ -38,6 +38,9 @@ public:
     bool AnnualMode = false;      // a year-by-year series is under way
     bool AnnualEnded = false;     // the series has ended
     bool NotGroupFile = false;    // the file opened as a group file lacks the "Data from" line
+    // A series is under way and has computed a year: its files hold its
+    // earlier years and its initial state is carried by the model.
+    bool SeriesPastFirstYear() const { return AnnualMode && AnnualStep >= 2; }
 
     // --- scalar inputs and keys ---
     double Area = 0;               // total area, ha
@@ -143,7 +146,8 @@ public:
     bool ReadInputFile();
     // Writes the data set to `fileName` in the current layout, replacing it.
     // Returns false when the file could not be opened or written (message
-    // shown); a failed write leaves no partial file behind.
+    // shown); the file is replaced only when complete, so a failed write
+    // leaves the earlier file as it was.
     bool WriteInputFile(const std::string& fileName);
     // Reads Error.lst of the current folder. found := it has 3 or more lines;
     // then ErrorLines := all its lines and count := their number, otherwise
@@ -152,6 +156,9 @@ public:
     bool ReadErrorList(bool& found, std::int32_t& count);
     // The same for Warning.lst of the current folder, into WarningLines.
     bool ReadWarningList(bool& found, std::int32_t& count);
+    // The same for the text of a warning list read elsewhere (a series' own
+    // list, read through its hold on it); false (message shown) when too long.
+    bool ReadWarningText(const std::string& text, bool& found, std::int32_t& count);
 
     // --- run workflow and output page ---
     // Shows the text in a Yes/No box; true only for Yes (mainwindow/datamod_ask.cpp).
@@ -172,7 +179,8 @@ public:
     // A number text in either decimal separator; throws ConversionError.
     double StrToFloatAnySep(const std::string& text);
     // Writes the group in hand as a group file (CR LF lines). Returns false
-    // after the "could not be opened" message when it cannot be written.
+    // after the "could not be opened" message when it cannot be written; an
+    // earlier file of that name is then as it was.
     bool WriteGroupFile(const std::string& fileName);
     // Writes the GroupLineCount lines of Lines (the text in hand, such as the
     // frequency text) unchanged; false as WriteGroupFile.

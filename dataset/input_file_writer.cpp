@@ -155,9 +155,12 @@ bool TDataMod::WriteInputFile(const std::string& fileName) {
         return false;
     }
 
+    // The file is put in place only when complete: a partial input file would
+    // read back as an older layout with zeros in place of the lost values, and
+    // a failed save keeps the earlier file.
     TextWriter file;
     try {
-        file.Open(fileName, TextWriter::Mode::Create);
+        file.Open(fileName, TextWriter::Mode::Replace);
     } catch (const InOutError&) {
         ShowMessage(WriterCannotOpenMessage(fileName));
         return false;
@@ -166,10 +169,6 @@ bool TDataMod::WriteInputFile(const std::string& fileName) {
         for (const std::string& line : lines) file.WriteLine(line);
         file.Close();
     } catch (const InOutError& e) {
-        // The writer has closed the file. A partial input file would read
-        // back as an older layout with zeros in place of the lost values, so
-        // it is removed rather than left for a later Open.
-        if (FileExists(fileName)) DeleteFile(fileName);
         ShowMessage(e.what());
         return false;
     }

@@ -11,15 +11,9 @@
 
 namespace {
 
-bool ReadList(const char* name, LineSet& target, bool& found, std::int32_t& count) {
+// A list of 3 or more lines replaces the line set.
+bool TakeList(std::vector<std::string> lines, LineSet& target, bool& found, std::int32_t& count) {
     found = false;
-    std::vector<std::string> lines;
-    try {
-        lines = ReadTextLines(name);  // the file is closed when this returns or throws
-    } catch (const InOutError& e) {
-        ShowMessage(e.what());
-        return false;
-    }
     if (lines.size() < static_cast<std::size_t>(kListLinesWithEntries)) return true;
     if (lines.size() > static_cast<std::size_t>(INT32_MAX)) {
         ShowMessage(RangeError().what());
@@ -32,6 +26,18 @@ bool ReadList(const char* name, LineSet& target, bool& found, std::int32_t& coun
     return true;
 }
 
+bool ReadList(const char* name, LineSet& target, bool& found, std::int32_t& count) {
+    found = false;
+    std::vector<std::string> lines;
+    try {
+        lines = ReadTextLines(name);  // the file is closed when this returns or throws
+    } catch (const InOutError& e) {
+        ShowMessage(e.what());
+        return false;
+    }
+    return TakeList(std::move(lines), target, found, count);
+}
+
 }  // namespace
 
 bool TDataMod::ReadErrorList(bool& found, std::int32_t& count) {
@@ -40,4 +46,8 @@ bool TDataMod::ReadErrorList(bool& found, std::int32_t& count) {
 
 bool TDataMod::ReadWarningList(bool& found, std::int32_t& count) {
     return ReadList(kWarningListName, WarningLines, found, count);
+}
+
+bool TDataMod::ReadWarningText(const std::string& text, bool& found, std::int32_t& count) {
+    return TakeList(SplitLines(text), WarningLines, found, count);
 }

@@ -115,6 +115,8 @@ void PlaceSmallWindow(QWidget* window) {
 
 void TerminateApplication() {
     g_terminating = true;
+    // A series left under way or unfinished takes its Warning.lst with it.
+    if (MainForm != nullptr) MainForm->DiscardAbandonedSeriesList();
     // exit(), not quit(): quit() asks every window to close first, and the
     // main window refuses, which would cancel the end of the program.
     QCoreApplication::exit(0);

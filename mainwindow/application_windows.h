@@ -18,7 +18,8 @@ void ShowWindowInFront(QWidget* window);
 // the screen's available area, made smaller when it would not fit there.
 void PlaceSmallWindow(QWidget* window);
 
-// Ends the message loop: the program then exits. Nothing is asked or saved.
+// Ends the message loop: the program then exits. Nothing is asked or saved;
+// the Warning.lst of a series left under way is removed.
 void TerminateApplication();
 // True once TerminateApplication ran (until the windows are created anew).
 bool ApplicationTerminating();

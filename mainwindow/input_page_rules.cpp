@@ -1,6 +1,8 @@
 // The input rules: enable the fields that apply and disable those that do
 // not, show or hide the maximum salinities of the farmers' responses, and
-// lock the initial-state inputs while a year-by-year series runs. On the way
+// lock the initial-state inputs while a year-by-year series that has computed
+// a year is under way (before that the page's initial state is the one the
+// series starts from, and a refused year 1 must be put right there). On the way
 // the page's A and B fractions of seasons 1..Ns are stored in the data set.
 // Later steps override earlier ones, so the order of the steps is the rule.
 #include <vector>
@@ -43,7 +45,7 @@ void TMainForm::ApplyInputRules() {
     auto B = [&](int s) { return GridEdits[4][2 * s]; };
 
     // 1. Unlock.
-    if (!d.AnnualMode) {
+    if (!d.SeriesPastFirstYear()) {
         for (QWidget* f : InitialStateInputs(*this)) Enable(f);
     }
 
@@ -121,7 +123,7 @@ void TMainForm::ApplyInputRules() {
     ShowField(Edit2_4, responses);
 
     // 8. Lock, whatever steps 2 and 6 decided.
-    if (d.AnnualMode) {
+    if (d.SeriesPastFirstYear()) {
         for (QWidget* f : InitialStateInputs(*this)) Disable(f);
     }
 }

@@ -221,18 +221,29 @@ public:
     // Asks for the input file's name (".INP"); true: write it. Sets DataMod.FileName, DialogCancelled.
     bool AskInputFileName();
     // The run control of one Save/run: input check, then the model. False when the
-    // command must end at once (a list could not be written or read; message shown).
+    // command must end at once (a list could not be written or read, or the run
+    // failed and said so; message shown).
     bool RunModel();
     // The year-by-year dialogue after a yearly run: the year's report, the
     // question whether to go on, and the end of the series after No, after the
-    // last year or after a year beyond a lowered Ny. False when ending the
-    // series failed (message shown): the command ends.
-    bool AfterYearRun();
-    // The end of a year-by-year series: closes, reads and only then deletes its
-    // Warning.lst, then unlocks the initial-state inputs. False when the list
-    // could not be read (message shown; the list stays); a failed close or
-    // delete raises InOutError. The steps done before a failure stay done.
-    bool EndAnnualSeries();
+    // last year or after a year beyond a lowered Ny.
+    void AfterYearRun();
+    // The end of a year-by-year series, whole on every path: its counters go,
+    // the next Save/run starts anew (NewInput), its Warning.lst is closed, read
+    // and deleted, and the initial-state inputs are unlocked. A list that cannot
+    // be closed or read is reported in a message and the series ends without
+    // its warnings.
+    void EndAnnualSeries();
+    // The warnings of the series at its end into RunWarnings, WarningLineCount
+    // and DataMod.WarningLines; a failure is shown in a message, never raised.
+    void ReadSeriesWarnings();
+    // The program's end: the Warning.lst of a series still under way, or left
+    // unfinished, is removed from the start-up folder (its own list only).
+    void DiscardAbandonedSeriesList();
+    // A file the user has just opened on the Output page is the one shown and
+    // used: a run still waiting to be shown counts as seen, as a showing of
+    // the page would have made it, without its result taking the file's place.
+    void SetPendingRunAside();
     // The last yearly run passed the aquifer bottom and ended its series; the
     // Output tab says that the annual calculations cannot be continued.
     bool SeriesStoppedAtBottom = false;

@@ -1,6 +1,11 @@
 // The run control of Save/run: the full input check with its error list, the
 // model run with its warning list, and the year-by-year dialogue after each
-// yearly run with the end of a series.
+// yearly run with the end of a series. Other windows and korvane-run started
+// from the same folder write lists of the same names there: each list's
+// write-and-read is done in the folder's turn (ListsTurn), and a series reads
+// its own list at its end through the hold it keeps on it.
+#include <exception>
+
 #include "dataset/datamod.h"
 #include "dataset/input_checks.h"
 #include "dataset/list_files.h"
@@ -18,6 +23,26 @@ bool RunJustDone = false;
 std::string SaveDataPath;
 std::string SeriesDataPath;
 
+namespace {
+
+// What the window says after the error of a run that failed: what became of
+// the output files and how to go on.
+std::string RunFailedMessage(bool series, std::int32_t year) {
+    if (!series) {
+        return "The calculations were not completed, so this run has no output. Files of an earlier run under the "
+               "same name were left as they were.";
+    }
+    const std::string y = IntToText(year);
+    if (year <= 1) {
+        return "The calculations of year 1 were not completed, so the series has no output yet. Files of an "
+               "earlier run under the same name were left as they were; use Save/run to compute year 1 again.";
+    }
+    return "The calculations of year " + y + " were not completed. The series' output files were left as they "
+           "were after year " + IntToText(year - 1) + "; use Save/run to compute year " + y + " again.";
+}
+
+}  // namespace
+
 bool TMainForm::RunModel() {
     // Only the run now starting can stop a series at the aquifer bottom.
     SeriesStoppedAtBottom = false;
@@ -25,79 +50,87 @@ bool TMainForm::RunModel() {
     WaitMemo->show();
     WaitMemo->clear();
     AddProgressLine(" Calculating .....");
-    // The full input check. Error.lst lies in the current folder, which Save/run made the start-up folder.
-    if (!CheckInputData()) {
-        WaitMemo->hide();
-        return false;
-    }
-    const bool listRead = DataMod.ReadErrorList(InputErrors, ErrorLineCount);
-    DeleteIfExists(kErrorListName);
-    if (!listRead) {
-        // Without the list nobody knows whether the input is sound: no run.
-        WaitMemo->hide();
-        return false;
-    }
-    RunJustDone = true;
-    // Input errors: the Output tab lists them, and the files named after
-    // this input are removed, unless they hold a running series' earlier years.
-    if (InputErrors) {
-        ShowMessage("One or more errors in the input were detected.");
-        OutputLoaded = false;
-        GroupOpenButton->hide();
-        CloseOutput_Button->hide();
-        OutputSymbols_Button->hide();
-        PageControl1->setCurrentWidget(Output_TabSheet);
-        WaitMemo->hide();
-        if (!(DataMod.AnnualMode && DataMod.AnnualStep >= 2)) {
-            // The show handler left the result file's name as the current file
-            // name; the name goes on to the frequency file, which ends as the
-            // current file name.
-            DataMod.FileName = ChangeExtension(DataMod.FileName, ".res");
-            DeleteIfExists(DataMod.FileName);
-            DataMod.FileName = ChangeExtension(DataMod.FileName, ".frq");
-            DeleteIfExists(DataMod.FileName);
-            DeleteIfExists(kWarningListName);
-        }
-        return true;
-    }
-    // No errors: the model run.
-    RunState.AquiferBottomReached = false;
-    RunCalculation();
-    if (WarningForm != nullptr) WarningForm->hide();
-    RunWarnings = false;
-    if (DataMod.Ky == 0) {
-        // A series keeps its list with the model until the series ends.
-        const bool warningsRead = DataMod.ReadWarningList(RunWarnings, WarningLineCount);
-        DeleteIfExists(kWarningListName);
-        if (!warningsRead) {
+    {
+        // From writing Error.lst to reading Warning.lst the start-up folder's
+        // lists are this run's alone; the turn ends before any question.
+        const ListsTurn turn(StartFolder);
+        // The full input check.
+        if (!CheckInputData()) {
             WaitMemo->hide();
             return false;
         }
+        const bool listRead = DataMod.ReadErrorList(InputErrors, ErrorLineCount);
+        DeleteIfExists(kErrorListName);
+        if (!listRead) {
+            // Without the list nobody knows whether the input is sound: no run.
+            WaitMemo->hide();
+            return false;
+        }
+        RunJustDone = true;
+        if (!InputErrors) {
+            // No errors: the model run.
+            RunState.AquiferBottomReached = false;
+            try {
+                RunCalculation();
+            } catch (const std::exception& e) {
+                // The model has left the earlier files (and a series' earlier
+                // years) as they were: nothing of this run is pending for the
+                // Output tab, and the output view no longer offers what it
+                // showed before.
+                RunJustDone = false;
+                OutputLoaded = false;
+                GroupOpenButton->hide();
+                CloseOutput_Button->hide();
+                OutputSymbols_Button->hide();
+                WaitMemo->hide();
+                ShowMessage(e.what());
+                ShowMessage(RunFailedMessage(DataMod.AnnualMode, DataMod.AnnualStep));
+                return false;
+            }
+            if (WarningForm != nullptr) WarningForm->hide();
+            RunWarnings = false;
+            if (DataMod.Ky == 0) {
+                // A series keeps its list with the model until the series ends.
+                const bool warningsRead = DataMod.ReadWarningList(RunWarnings, WarningLineCount);
+                DeleteIfExists(kWarningListName);
+                if (!warningsRead) {
+                    WaitMemo->hide();
+                    return false;
+                }
+            }
+        }
     }
-    GroupOpenButton->show();
-    CloseOutput_Button->show();
-    OutputSymbols_Button->show();
+    if (!InputErrors) {
+        GroupOpenButton->show();
+        CloseOutput_Button->show();
+        OutputSymbols_Button->show();
+        return true;
+    }
+    // Input errors: the Output tab lists them, and the files named after
+    // this input are removed, unless they hold a running series' earlier years.
+    ShowMessage("One or more errors in the input were detected.");
+    OutputLoaded = false;
+    GroupOpenButton->hide();
+    CloseOutput_Button->hide();
+    OutputSymbols_Button->hide();
+    PageControl1->setCurrentWidget(Output_TabSheet);
+    WaitMemo->hide();
+    if (!DataMod.SeriesPastFirstYear()) {
+        // The show handler left the result file's name as the current file
+        // name; the name goes on to the frequency file, which ends as the
+        // current file name.
+        DataMod.FileName = ChangeExtension(DataMod.FileName, ".res");
+        DeleteIfExists(DataMod.FileName);
+        DataMod.FileName = ChangeExtension(DataMod.FileName, ".frq");
+        DeleteIfExists(DataMod.FileName);
+        // Never a live series' list of another window or run.
+        const ListsTurn turn(StartFolder);
+        RemoveWarningList();
+    }
     return true;
 }
 
-namespace {
-
-// Makes a folder current for the life of the object and goes back afterwards,
-// also when an error leaves the scope.
-class InFolder {
-public:
-    explicit InFolder(const std::string& folder) : previous_(::CurrentFolder()) { EnterFolder(folder); }
-    ~InFolder() { SetCurrentFolder(previous_); }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-
-private:
-    std::string previous_;
-};
-
-}  // namespace
-
-bool TMainForm::AfterYearRun() {
+void TMainForm::AfterYearRun() {
     // The year just computed and the one a Save/run computes next.
     const std::int32_t year = DataMod.AnnualStep;
     DataMod.AnnualStep = year + 1;
@@ -126,36 +159,61 @@ bool TMainForm::AfterYearRun() {
                         "annual run.");
             // The series waits for the next Save/run with its locks in force.
             ApplyInputRules();
-            return true;
+            return;
         }
         ShowMessage("The calculations for the time series are discontinued. Yet the intermediate results can be "
                     "seen in  " +
                     resName);
-        return EndAnnualSeries();
+        EndAnnualSeries();
+        return;
     }
     // The last year is reached; so is a year at or beyond an Ny lowered
     // during the series, which would otherwise never end.
     ShowMessage("The end of the time series is reached. The results can be seen in  " + resName);
-    return EndAnnualSeries();
+    EndAnnualSeries();
 }
 
-bool TMainForm::EndAnnualSeries() {
-    // The series' counters: the model starts its next run afresh.
+void TMainForm::EndAnnualSeries() {
+    // The series ends whatever becomes of its list: its counters go, and the
+    // next Save/run begins a new run or series, so that no run continues the
+    // ended series' files.
     RunState.YearsDone = 0;
     DataMod.AnnualEnded = true;
-    // The list the model kept open between the yearly runs; a failed write
-    // ends the command here.
-    CloseWarningList();
-    {
-        // The list lies in the start-up folder, whichever folder a dialog left current.
-        InFolder startFolder(StartFolder);
-        // Read before it is deleted: a list that could not be read (the reader
-        // has shown why) stays on disk.
-        if (!DataMod.ReadWarningList(RunWarnings, WarningLineCount)) return false;
-        DeleteIfExists(kWarningListName);
-    }
+    NewInput = true;
+    ReadSeriesWarnings();
     // The input rules unlock the initial-state inputs.
     DataMod.AnnualMode = false;
     ApplyInputRules();
-    return true;
+}
+
+void TMainForm::ReadSeriesWarnings() {
+    RunWarnings = false;
+    try {
+        // The list lies in the start-up folder, whichever folder a dialog left current.
+        const ListsTurn turn(StartFolder);
+        std::string text;
+        if (CloseSeriesWarningList(text)) {
+            // The series' own list, read through its hold on it; the folder's
+            // list has gone with it when it was that list.
+            DataMod.ReadWarningText(text, RunWarnings, WarningLineCount);
+        } else if (DataMod.ReadWarningList(RunWarnings, WarningLineCount)) {
+            // A series without a hold of its own reads the folder's list; one
+            // that could not be read (the reader has shown why) stays.
+            RemoveWarningList();
+        }
+    } catch (const KorvaneError& e) {
+        // The list is lost to this series, which still ends.
+        ShowMessage(e.what());
+        RunWarnings = false;
+    }
+}
+
+void TMainForm::DiscardAbandonedSeriesList() {
+    if (!HoldsSeriesWarningList()) return;
+    try {
+        const ListsTurn turn(StartFolder);
+        DiscardSeriesWarningList();
+    } catch (const KorvaneError&) {
+        // The program is ending: a list left behind is replaced by the next run.
+    }
 }

@@ -56,3 +56,7 @@ void DeleteIfExists(const std::string& path) {
 void EnterFolder(const std::string& folder) {
     if (!SetCurrentFolder(folder)) throw InOutError(IoCause::PathNotFound, folder);
 }
+
+InFolder::InFolder(const std::string& folder) : previous_(::CurrentFolder()) { EnterFolder(folder); }
+
+InFolder::~InFolder() { SetCurrentFolder(previous_); }

@@ -1,8 +1,12 @@
 #pragma once
 // File rules of the Save/run road that need no window: the input file's name
-// chosen in the save dialog, the one-dot rule, folder comparison and the
-// deletion of the lists and result files.
+// chosen in the save dialog, the one-dot rule, folder comparison, the
+// deletion of the lists and result files, and the turns that runs started
+// from one folder take with its lists.
 #include <string>
+
+#include "platform/core/folder_lock.h"
+#include "platform/core/services.h"
 
 // The name Save/run writes: the chosen name with its extension replaced by
 // ".INP" (added when it has none). When the folder already holds a file whose
@@ -31,3 +35,31 @@ void DeleteIfExists(const std::string& path);
 
 // Makes the folder current; raises InOutError ("Path not found") when it cannot.
 void EnterFolder(const std::string& folder);
+
+// Makes a folder current for the life of the object and goes back afterwards,
+// also when an error leaves the scope. Raises InOutError ("Path not found")
+// when the folder cannot be entered.
+class InFolder {
+public:
+    explicit InFolder(const std::string& folder);
+    ~InFolder();
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    std::string previous_;
+};
+
+// The start-up folder's Error.lst and Warning.lst are this run's alone while
+// the object lives: the folder is current and its turn held (other windows
+// and korvane-run from it wait), and the messages given meanwhile are shown
+// when the turn is over, so that no other run waits on a message box.
+class ListsTurn {
+public:
+    explicit ListsTurn(const std::string& startFolder) : folder_(startFolder), turn_(startFolder) {}
+
+private:
+    HeldMessages held_;  // shown last, after the turn and the folder
+    InFolder folder_;
+    FolderLock turn_;
+};

@@ -69,10 +69,7 @@ void TMainForm::InputSave_Execute() {
         // one that carries the series' counters. A series whose first year
         // never ran (the check stopped it, or the run was declined) holds no
         // list, and the run in one go simply replaces it.
-        if (DataMod.AnnualMode && DataMod.Ky == 0 && DataMod.AnnualStep >= 2) {
-            if (!EndAnnualSeries()) return;
-            NewInput = true;
-        }
+        if (DataMod.SeriesPastFirstYear() && DataMod.Ky == 0) EndAnnualSeries();
 
         // A new run or series clears the series state.
         if (NewInput) {
@@ -166,9 +163,9 @@ void TMainForm::InputSave_Execute() {
     if (DataMod.AnnualMode) {
         if (RunState.AquiferBottomReached) {
             SeriesStoppedAtBottom = true;
-            if (!EndAnnualSeries()) return;
-        } else if (!AfterYearRun()) {
-            return;
+            EndAnnualSeries();
+        } else {
+            AfterYearRun();
         }
     }
     // The final message of a run in one go.

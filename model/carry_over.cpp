@@ -123,3 +123,27 @@ void RestoreYearState() {
     d.Ky = s.Ky;
     r.YearsDone = s.YearsDone;
 }
+
+TSeriesCarry KeepSeriesCarry() {
+    const TRunState& r = RunState;
+    const TDataMod& d = DataMod;
+    TSeriesCarry kept;
+    kept.saved = r.SavedYearState;
+    kept.YearsDone = r.YearsDone;
+    kept.AnnualPhase = d.AnnualPhase;
+    kept.Kd = d.Kd;
+    kept.Ky = d.Ky;
+    kept.Dd = d.Dd;
+    return kept;
+}
+
+void PutBackSeriesCarry(const TSeriesCarry& kept) {
+    TRunState& r = RunState;
+    TDataMod& d = DataMod;
+    r.SavedYearState = kept.saved;
+    r.YearsDone = kept.YearsDone;
+    d.AnnualPhase = kept.AnnualPhase;
+    d.Kd = kept.Kd;
+    d.Ky = kept.Ky;
+    d.Dd = kept.Dd;
+}

@@ -8,6 +8,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/extended.h"
 #include "platform/core/file_system.h"
+#include "platform/core/folder_lock.h"
 
 namespace {
 
@@ -103,6 +104,10 @@ HeadlessOutcome RunSeries(const std::string& path, std::string& message) {
 HeadlessOutcome RunInputFileHeadless(const std::string& inputFile, bool series, std::string& message) {
     message.clear();
     try {
+        // The folder's lists are this run's from the first written to the last
+        // read: other runs from the folder wait for their turn meanwhile. A run
+        // without a user's answers takes no longer than the model does.
+        const FolderLock turn(".");
         const std::string path = CanonicalPath(inputFile);
         const HeadlessOutcome prepared = PrepareRun(path, message);
         if (prepared != HeadlessOutcome::Done) return prepared;

@@ -12,6 +12,10 @@ enum class HeadlessOutcome {
 };
 
 // Runs `inputFile` from the current folder (where Error.lst and Warning.lst
-// are written and kept). With `series` the file must have Ky = 1 and each
-// yearly run reads the unchanged file again; without it Ky must be 0.
+// are written and kept), holding the folder's turn (FolderLock) throughout, so
+// that runs started from one folder never mix their lists. With `series` the
+// file must have Ky = 1 and each yearly run reads the unchanged file again;
+// without it Ky must be 0. A live series' Warning.lst of another program in
+// the folder is set aside for the run and put back afterwards, in place of
+// this run's own list.
 HeadlessOutcome RunInputFileHeadless(const std::string& inputFile, bool series, std::string& message);

@@ -79,9 +79,10 @@ void OpenOutputFiles() {
     // Every yearly run of a series writes to the files of the series' first input file.
     const std::string base = d.Ky == 1 ? r.SeriesFileName : d.FileName;
     // A later yearly run appends; a file that has gone meanwhile is an error,
-    // never a new file without its header and year-0 blocks.
+    // never a new file without its header and year-0 blocks. A run that starts
+    // the files writes them whole, in place of the earlier ones only when complete.
     const TextWriter::Mode mode =
-        d.Ky == 1 && r.YearsDone > 0 ? TextWriter::Mode::Append : TextWriter::Mode::Create;
+        d.Ky == 1 && r.YearsDone > 0 ? TextWriter::Mode::Append : TextWriter::Mode::Replace;
     d.FileName = ChangeExtension(base, ".res");
     ResFile.Open(d.FileName, mode);
     d.FileName = ChangeExtension(base, ".frq");

@@ -6,8 +6,9 @@
 
 // Opens the run's output files, at the start of every run: Warning.lst, then the
 // result file and the frequency file named after the input file (in a series
-// after SeriesFileName), created anew unless a later yearly run of a series
-// appends to them; writes the header when YearsDone = 0. Leaves DataMod.FileName
+// after SeriesFileName), written whole beside the earlier files (put in place
+// when the run completes them) unless a later yearly run of a series appends
+// to them; writes the header when YearsDone = 0. Leaves DataMod.FileName
 // at the frequency file's name. Throws InOutError ("File not found" when a
 // series' file to append to no longer exists).
 void OpenOutputFiles();

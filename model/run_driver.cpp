@@ -2,6 +2,7 @@
 // season step by season step, and writes the result, frequency and marker
 // files and Warning.lst. Files are closed on every path out of the call.
 #include <cmath>
+#include <string>
 
 #include "dataset/datamod.h"
 #include "model/carry_over.h"
@@ -13,6 +14,7 @@
 #include "model/run_driver.h"
 #include "model/warning_list.h"
 #include "model/water_balance.h"
+#include "model/yearly_run_guard.h"
 #include "platform/core/errors.h"
 #include "platform/core/extended.h"
 #include "platform/core/file_system.h"
@@ -178,26 +180,37 @@ bool SeasonStep() {
     return true;
 }
 
+// Written with the run's other files, and put in place only after them: a
+// marker stands only beside a complete result.
 void WriteMarkerFile() {
     TDataMod& d = DataMod;
     d.AnnualPhase = 2;
     d.FileName = ChangeExtension(d.FileName, ".trf");
-    TrfFile.Open(d.FileName, TextWriter::Mode::Create);
+    TrfFile.Open(d.FileName, TextWriter::Mode::Replace);
     TrfFile.WriteLine(IntToText(d.AnnualPhase));
-    TrfFile.Close();
 }
 
-void CloseRunFiles(bool quietly) {
-    if (quietly) {
-        CloseQuietly(ResFile);
-        CloseQuietly(FrqFile);
-        CloseQuietly(TrfFile);
-        if (DataMod.Ky == 0) CloseQuietly(WarnFile);
-        return;
-    }
-    ResFile.Close();
-    FrqFile.Close();
+// A run's files are all complete before any of them is put in place, so a
+// failure at the last close still leaves the earlier files of this name as
+// they were. A run in one go closes its Warning.lst here too.
+void CompleteRunFiles() {
+    ResFile.Finish();
+    FrqFile.Finish();
+    TrfFile.Finish();
     if (DataMod.Ky == 0) WarnFile.Close();
+    ResFile.Commit();
+    FrqFile.Commit();
+    TrfFile.Commit();
+}
+
+// After a failure: the run's files are undone (a file written whole is
+// removed before it replaces the earlier one, a series' file is cut back to
+// its length at the start of the year); a series keeps Warning.lst open.
+void AbandonRunFiles() {
+    ResFile.Abandon();
+    FrqFile.Abandon();
+    TrfFile.Abandon();
+    if (DataMod.Ky == 0) CloseQuietly(WarnFile);
 }
 
 }  // namespace
@@ -211,6 +224,7 @@ void InitRunState() {
     r.InitialDw = d.Dw0;
     r.DwPrev = d.Dw0;
     r.StepNo = 0;
+    r.WaterTableSteps = 0;
     r.Zs = 0;
     r.NumYears = d.Ny;
     for (int s = 1; s <= d.Ns; ++s) {
@@ -276,9 +290,15 @@ void LoadRunInputs() {
 void RunCalculation() {
     TRunState& r = RunState;
     TDataMod& d = DataMod;
+    // A call that fails leaves the series as it found it, so that its year is
+    // computed again, and the current file name at the input file: no output
+    // file of this call is there to be named.
+    const TSeriesCarry before = KeepSeriesCarry();
+    const std::string inputFile = d.FileName;
     try {
         // Everything below divides by or indexes with Ns; the full check guarantees 1 to 4.
         if (d.Ns < 1 || d.Ns > 4) throw RangeError();
+        CheckYearlyRun();
         InitRunState();
         LoadRunInputs();
         OpenOutputFiles();
@@ -302,9 +322,11 @@ void RunCalculation() {
             }
         }
         if (!stopped && (d.Ky != 1 || d.AnnualPhase == 2)) WriteMarkerFile();
-        CloseRunFiles(false);
+        CompleteRunFiles();
     } catch (...) {
-        CloseRunFiles(true);
+        AbandonRunFiles();
+        PutBackSeriesCarry(before);
+        d.FileName = inputFile;
         throw;
     }
 }

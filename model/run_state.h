@@ -78,6 +78,7 @@ struct TRunState {
     std::int32_t YearsDone = 0;   // years completed earlier in the current series
     std::int32_t KrInit = 0;      // rotation key at the start of the run
     std::int32_t KrSeries = 0;    // rotation key at the start of the series
+    std::int64_t WaterTableSteps = 0;  // 1 mm steps of the water table made by this call so far
 
     // --- rotation state ---
     double Ac = 0, Bc = 0, Uc = 0;              // fractions permanently under A, B and unirrigated

@@ -1,14 +1,33 @@
-// Warning.lst: opening the list for a run, its header line and its blocks.
-// Each block is flushed at once so that the list on disk is complete even
-// while a series keeps it open between the yearly runs.
+// Warning.lst: opening the list for a run, its header line and its blocks,
+// and the hold a series keeps on its own list. Each block is flushed at once
+// so that the list on disk is complete even while a series keeps it open
+// between the yearly runs.
+//
+// Other runs started from the same folder write their own lists under the same
+// name. They take turns with the folder's lists (FolderLock), and a series
+// holds a lock on its own list from its first yearly run to its end, so that a
+// run in one go between the years knows the list is live and sets it aside for
+// its turn instead of replacing it.
 #include "model/warning_list.h"
 
 #include "dataset/datamod.h"
 #include "model/model.h"
 #include "platform/core/file_system.h"
+#include "platform/core/folder_lock.h"
 #include "platform/core/number_text.h"
 
 namespace {
+
+// The series' hold on its own list, from its first yearly run to its end.
+FileLock g_seriesList;
+
+// Gives up the hold when the scope ends, also when closing the list fails.
+struct HoldGivenUpAtEnd {
+    HoldGivenUpAtEnd() = default;
+    HoldGivenUpAtEnd(const HoldGivenUpAtEnd&) = delete;
+    HoldGivenUpAtEnd& operator=(const HoldGivenUpAtEnd&) = delete;
+    ~HoldGivenUpAtEnd() { g_seriesList.Release(); }
+};
 
 // A decimal integer right-aligned in `width` columns, widened when longer.
 std::string IntRight(int value, int width) {
@@ -17,26 +36,43 @@ std::string IntRight(int value, int width) {
     return text;
 }
 
+void CloseQuietly() {
+    try {
+        CloseWarningList();
+    } catch (const KorvaneError&) {
+    }
+}
+
+// The folder's list is a live series' list of another run (this program's own
+// is held by g_seriesList).
+bool HeldByAnotherRun() {
+    return FileExists(kWarningListName) && !g_seriesList.IsAt(kWarningListName) &&
+           FileLockedElsewhere(kWarningListName);
+}
+
 }  // namespace
 
 void OpenWarningList() {
     if (DataMod.Ky == 1 && RunState.YearsDone > 0) {
         if (WarnFile.IsOpen()) return;
-        // The list of a running series was closed behind its back: go on after
-        // its blocks rather than lose them.
-        if (FileExists(kWarningListName)) {
+        // The list of a running series was closed behind its back (a failed
+        // write): go on after its blocks rather than lose them, in its own
+        // file only.
+        if (g_seriesList.IsAt(kWarningListName)) {
             WarnFile.Open(kWarningListName, TextWriter::Mode::Append);
             return;
         }
     }
-    if (WarnFile.IsOpen()) {
-        // A list left open by an unfinished series; a failed write there must not stop this run.
-        try {
-            WarnFile.Close();
-        } catch (const KorvaneError&) {
-        }
+    // A list left open by an unfinished series; a failed write there must not stop this run.
+    CloseQuietly();
+    // Never truncate another run's live list: it waits aside for this turn.
+    if (HeldByAnotherRun()) {
+        FolderLock* turn = FolderLock::Held();
+        if (turn == nullptr) throw InOutError(IoCause::AccessDenied, kWarningListName);
+        turn->SetAside(kWarningListName);
     }
     WarnFile.Open(kWarningListName, TextWriter::Mode::Create);
+    if (DataMod.Ky == 1) g_seriesList.Take(kWarningListName);
     if (!RunState.WarningHeaderWritten) {
         WarnFile.WriteLine(" THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:");
         WarnFile.Flush();
@@ -92,5 +128,33 @@ void ClearOnceOnlyWarningFlags() {
 }
 
 void CloseWarningList() {
+    const HoldGivenUpAtEnd giveUp;
     if (WarnFile.IsOpen()) WarnFile.Close();
+}
+
+bool HoldsSeriesWarningList() { return g_seriesList.Holds(); }
+
+bool CloseSeriesWarningList(std::string& text) {
+    if (!g_seriesList.Holds()) {
+        CloseWarningList();
+        return false;
+    }
+    const HoldGivenUpAtEnd giveUp;
+    if (WarnFile.IsOpen()) WarnFile.Close();
+    text = g_seriesList.Content();
+    if (g_seriesList.IsAt(kWarningListName) && !DeleteFile(kWarningListName))
+        throw InOutError(IoCause::AccessDenied, kWarningListName);
+    return true;
+}
+
+void RemoveWarningList() {
+    CloseQuietly();
+    if (FileExists(kWarningListName) && !FileLockedElsewhere(kWarningListName) && !DeleteFile(kWarningListName))
+        throw InOutError(IoCause::AccessDenied, kWarningListName);
+}
+
+void DiscardSeriesWarningList() {
+    const bool own = g_seriesList.IsAt(kWarningListName);
+    CloseQuietly();
+    if (own) DeleteFile(kWarningListName);
 }

@@ -10,7 +10,10 @@
 // Opens Warning.lst for a run: a run in one go and a series' first yearly run
 // (YearsDone = 0) close a list left open by an unfinished series and create it
 // anew, with the header line when no list since the program started had it;
-// a later yearly run keeps writing to the list that is still open.
+// a later yearly run keeps writing to the list that is still open. A series
+// holds its new list (HoldsSeriesWarningList). A live series' list of another
+// run under the name is set aside for the folder's turn (FolderLock), never
+// replaced; without a turn held that is refused with InOutError ("Access denied").
 void OpenWarningList();
 
 // One block of two lines.

@@ -70,6 +70,14 @@ void NetOut(double& Lr, double& Rr) {
     }
 }
 
+// The error that ends a season or a run whose water table found no balance,
+// naming the year and the season where it stopped.
+KorvaneError NoBalance(std::int64_t steps, const std::string& scope) {
+    return KorvaneError("The water table found no balance within " + IntToText(steps) + " steps of 1 mm" + scope +
+                        " in year " + IntToText(BlockYear()) + ", season " + IntToText(RunState.Season) +
+                        ". Please revise the input data.");
+}
+
 }  // namespace
 
 void CalcLandUseEvap(double& Rr, double& Ep, double& Ea, double& Fc, double& Fs, double& outflow, double& rain,
@@ -181,13 +189,12 @@ void CalcWaterBalance(double& A, double& B, double& /*Io*/, double& GuIrr, doubl
 
         if ((rising && falling) || std::fabs(Extended(R) - S) < kWaterTableStep) break;
 
-        // Without this limit an absurd recharge would keep the program busy for ever.
-        if (steps >= kMaxWaterTableSteps) {
-            throw KorvaneError("The water table found no balance within " + IntToText(kMaxWaterTableSteps) +
-                               " steps of 1 mm in year " + IntToText(BlockYear()) + ", season " +
-                               IntToText(r.Season) + ". Please revise the input data.");
-        }
+        // Without these limits an absurd recharge would keep the program busy
+        // for ever in one season, or for very long over the seasons of a run.
+        if (steps >= kMaxWaterTableSteps) throw NoBalance(kMaxWaterTableSteps, "");
+        if (r.WaterTableSteps >= kMaxRunWaterTableSteps) throw NoBalance(kMaxRunWaterTableSteps, " in this run, which stopped");
         ++steps;
+        ++r.WaterTableSteps;
         r.Dw = Store(Extended(r.Dw) - direction * kWaterTableStep);
         S = Store(Extended(S) + direction * kWaterTableStep * StepPorosity(r.Dw));
     }

@@ -3,17 +3,23 @@
 // water stored or released by the layers it passes matches the net recharge,
 // with evapotranspiration, percolation, capillary rise and drainage
 // recomputed at every step because they depend on the depth.
+#include <cstdint>
 
 // The step of the water-table iteration, m.
 inline constexpr long double kWaterTableStep = 0.001L;
 // The iteration gives up after this many steps (10 km of water-table movement).
 inline constexpr long kMaxWaterTableSteps = 10000000L;
+// A run gives up after this many steps over all its seasons. The largest run of
+// the examples and test inputs takes under 70 000; twice the season's bound lets
+// a single runaway season still be reported as such.
+inline constexpr std::int64_t kMaxRunWaterTableSteps = 2 * static_cast<std::int64_t>(kMaxWaterTableSteps);
 
 // One season step: sets RunState.Dw and the season's water results (Ea, Lr, Rr
 // of each land use, LrT, RrT, Is, It, Ga, Gb, Gd); caps the reuse GuIrr and
 // RunState.GuIn to the drainage; zeroes the surface outflow of an absent land
-// use. Io, RcA and RcB are not used. Throws KorvaneError when the table finds
-// no balance within kMaxWaterTableSteps steps.
+// use. Io, RcA and RcB are not used. Throws KorvaneError, naming the year and
+// the season, when the table finds no balance within kMaxWaterTableSteps steps
+// or the run's steps (RunState.WaterTableSteps) pass kMaxRunWaterTableSteps.
 void CalcWaterBalance(double& A, double& B, double& Io, double& GuIrr, double& Ts, double& EpA, double& EpB,
                       double& EpU, double& Fw, double& Gi, double& Go, double& IaA, double& IaB, double& Lc,
                       double& Pp, double& RcA, double& RcB, double& SoA, double& SoB, double& SiU, double& SoU,

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libjpeg-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick xdotool
+  cups-client
 )
 
 missing=()

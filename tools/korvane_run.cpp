@@ -1,8 +1,10 @@
 // korvane-run [--series] INPUT.inp
 // Runs an input file without windows from the current folder, which plays the
 // start-up folder: Error.lst and Warning.lst land (and stay) there, the result,
-// frequency and marker files beside the input file. Progress lines and
-// messages go to standard error; there are no pauses.
+// frequency and marker files beside the input file. Runs started from one
+// folder (other korvane-run, the program's windows) take turns with the lists;
+// a window's series keeps its Warning.lst, which this run then leaves in place
+// of its own. Progress lines and messages go to standard error; there are no pauses.
 // Exit status: 0 after a run, 2 when the input check found errors, 1 otherwise.
 #include <cstring>
 #include <iostream>

@@ -50,7 +50,10 @@ void TMainForm::OutputOpen_Execute() {
     // The dialogs' next folder; the dialog made the chosen file's folder current.
     CurrentFolder = ::CurrentFolder();
     SetDialogFolders(CurrentFolder);
-    // The page itself: when the page was not current its show handler runs and sets its own status text.
+    // The page itself: when the page was not current its show handler runs
+    // and sets its own status text; a run still waiting to be shown does not
+    // take this file's place.
+    SetPendingRunAside();
     PageControl1->setCurrentWidget(Output_TabSheet);
 }
 

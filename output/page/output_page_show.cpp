@@ -1,6 +1,6 @@
 // The Output page's show handler: it consumes a finished run (its errors, its
 // warnings, its result text) and sets the page's buttons; the warning window
-// is filled here too.
+// is filled here too. A file the user opens sets the run aside instead.
 #include "dataset/datamod.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/run_files.h"
@@ -29,7 +29,20 @@ void ShowWarningWindow(const LineSet& lines, std::int32_t count) {
     WarningForm->raise();
 }
 
+// The next Save/run starts a new run or series, except while a series that
+// has computed a year goes on: a look at its intermediate results, or an
+// input error in a later year, must not make the next Save/run start again
+// from year 1 and rewrite the series' files. A series whose first year failed
+// the check still starts again.
+bool ASeriesGoesOn() { return DataMod.SeriesPastFirstYear() && !DataMod.AnnualEnded; }
+
 }  // namespace
+
+void TMainForm::SetPendingRunAside() {
+    if (!RunJustDone) return;
+    if (!ASeriesGoesOn()) NewInput = true;
+    RunJustDone = false;
+}
 
 void TMainForm::Output_TabSheetShow() {
     // Save/run belongs to the Input page, whose show handler enables it again.
@@ -54,17 +67,11 @@ void TMainForm::Output_TabSheetShow() {
     }
     // Only a finished run is consumed here.
     if (!RunJustDone) return;
-    // The next Save/run starts a new run or series, except while a series
-    // that has computed a year goes on: a look at its intermediate results,
-    // or an input error in a later year, must not make the next Save/run
-    // start again from year 1 and rewrite the series' files. A series whose
-    // first year failed the check still starts again.
-    const bool seriesGoesOn = DataMod.AnnualMode && !DataMod.AnnualEnded && DataMod.AnnualStep >= 2;
-    if (!seriesGoesOn) NewInput = true;
+    if (!ASeriesGoesOn()) NewInput = true;
     DataMod.FileName = ChangeExtension(DataMod.OutputBaseName, ".res");
     // The run was stopped by the full input check.
     if (InputErrors) {
-        if (!(DataMod.AnnualMode && DataMod.AnnualStep >= 2)) DeleteIfExists(DataMod.FileName);
+        if (!DataMod.SeriesPastFirstYear()) DeleteIfExists(DataMod.FileName);
         Output_Memo->hide();
         std::vector<std::string> text;
         for (std::int32_t i = 0; i < ErrorLineCount; ++i) text.push_back(DataMod.ErrorLines[i]);

@@ -46,3 +46,18 @@ void ShowMessage(const std::string& text) { g_messages->ShowMessage(text); }
 bool MessageYesNo(const std::string& text) { return g_messages->AskYesNo(text); }
 void Pause(int milliseconds) { g_pause->Pause(milliseconds); }
 void AddProgressLine(const std::string& line) { g_progress->AddProgressLine(line); }
+
+HeldMessages::HeldMessages() : previous_(g_messages) { g_messages = this; }
+
+HeldMessages::~HeldMessages() {
+    g_messages = previous_;
+    for (const std::string& text : held_) {
+        try {
+            previous_->ShowMessage(text);
+        } catch (...) {
+            // a message that cannot be shown must not end the program while it unwinds
+        }
+    }
+}
+
+bool HeldMessages::AskYesNo(const std::string& text) { return previous_->AskYesNo(text); }

@@ -4,6 +4,7 @@
 // The window layer installs implementations on Qt; tests install recording
 // doubles; without any, messages and progress go to standard error.
 #include <string>
+#include <vector>
 
 class MessageService {
 public:
@@ -33,6 +34,23 @@ void ShowMessage(const std::string& text);
 bool MessageYesNo(const std::string& text);
 void Pause(int milliseconds);
 void AddProgressLine(const std::string& line);
+
+// Holds back the OK messages given while it lives and shows them, in their
+// order, when it ends: nobody then waits on a message box while the holder
+// keeps other programs waiting (a lock held). Questions are asked at once.
+class HeldMessages : public MessageService {
+public:
+    HeldMessages();
+    ~HeldMessages() override;
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
+    void ShowMessage(const std::string& text) override { held_.push_back(text); }
+    bool AskYesNo(const std::string& text) override;
+
+private:
+    MessageService* previous_;
+    std::vector<std::string> held_;
+};
 
 // The pause after each progress line, in milliseconds.
 inline constexpr int kProgressPauseMs = 500;

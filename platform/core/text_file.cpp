@@ -1,8 +1,12 @@
 #include "platform/core/text_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <memory>
-#include <sys/stat.h>
+
+#include "platform/core/file_replacement.h"
 
 namespace {
 
@@ -85,26 +89,64 @@ bool TryReadTextLines(const std::string& path, std::vector<std::string>& lines) 
 }
 
 TextWriter::~TextWriter() {
-    if (file_) std::fclose(file_);
+    Drop();
+    if (cutBackFd_ >= 0) ::close(cutBackFd_);
 }
 
 void TextWriter::Open(const std::string& path, Mode mode) {
-    if (file_) Close();
+    if (file_ || !temporary_.empty() || cutBackFd_ >= 0) Close();
     path_ = path;
     if (IsFolder(path)) Fail(EACCES);
-    if (mode == Mode::Append) {
-        struct stat st {};
-        if (::stat(path.c_str(), &st) != 0) Fail(ENOENT);
+    switch (mode) {
+        case Mode::Create:
+            file_ = std::fopen(path.c_str(), "wb");
+            if (!file_) Fail(errno);
+            break;
+        case Mode::Append: {
+            struct stat st {};
+            if (::stat(path.c_str(), &st) != 0) Fail(ENOENT);
+            file_ = std::fopen(path.c_str(), "ab");
+            if (!file_) Fail(errno);
+            // A descriptor of its own, so the cut-back reaches this file even after it is closed.
+            cutBackFd_ = ::dup(::fileno(file_));
+            if (cutBackFd_ < 0 || ::fstat(cutBackFd_, &st) != 0) Fail(errno);
+            startLength_ = static_cast<long long>(st.st_size);
+            break;
+        }
+        case Mode::Replace: {
+            target_ = ReplacementTarget(path);
+            if (!ReplacesByRename(target_)) {
+                file_ = std::fopen(path.c_str(), "wb");
+                if (!file_) Fail(errno);
+                break;
+            }
+            const int fd = CreateTemporaryBeside(target_, temporary_);
+            if (fd < 0) Fail(errno);
+            file_ = ::fdopen(fd, "wb");
+            if (!file_) {
+                const int err = errno;
+                ::close(fd);
+                Fail(err);
+            }
+            break;
+        }
     }
-    file_ = std::fopen(path.c_str(), mode == Mode::Append ? "ab" : "wb");
-    if (!file_) Fail(errno);
 }
 
-void TextWriter::Fail(int err) {
+void TextWriter::Drop() {
     if (file_) {
         std::fclose(file_);
         file_ = nullptr;
     }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+}
+
+void TextWriter::Fail(int err) {
+    // A Replace file that failed can never be put in place.
+    Drop();
     throw InOutError(InOutError::CauseFromErrno(err, true), path_);
 }
 
@@ -123,7 +165,7 @@ void TextWriter::Flush() {
     if (std::fflush(file_) != 0) Fail(errno);
 }
 
-void TextWriter::Close() {
+void TextWriter::Finish() {
     if (!file_) return;
     std::FILE* f = file_;
     file_ = nullptr;
@@ -137,11 +179,43 @@ void TextWriter::Close() {
         bad = true;
         err = errno;
     }
-    if (bad) throw InOutError(InOutError::CauseFromErrno(err, true), path_);
+    if (bad) Fail(err);
+}
+
+void TextWriter::Commit() {
+    Finish();
+    if (!temporary_.empty()) {
+        const std::string temporary = std::move(temporary_);
+        temporary_.clear();
+        if (!PutInPlace(temporary, target_)) {
+            const int err = errno;
+            ::unlink(temporary.c_str());
+            throw InOutError(InOutError::CauseFromErrno(err, true), path_);
+        }
+    }
+    if (cutBackFd_ >= 0) {
+        ::close(cutBackFd_);
+        cutBackFd_ = -1;
+    }
+}
+
+void TextWriter::Close() {
+    Finish();
+    Commit();
+}
+
+void TextWriter::Abandon() {
+    Drop();
+    if (cutBackFd_ >= 0) {
+        // Nothing is left to report: the error that made the writer give up is the one shown.
+        (void)::ftruncate(cutBackFd_, static_cast<off_t>(startLength_));
+        ::close(cutBackFd_);
+        cutBackFd_ = -1;
+    }
 }
 
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
-    TextWriter w(path, TextWriter::Mode::Create);
+    TextWriter w(path, TextWriter::Mode::Replace);
     for (const auto& line : lines) w.WriteLine(line);
     w.Close();
 }

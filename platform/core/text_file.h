@@ -23,17 +23,26 @@ bool TryReadFileBytes(const std::string& path, std::string& bytes);
 std::vector<std::string> SplitLines(const std::string& text);
 
 // A text file open for writing. Throws InOutError on every failure, also a
-// full disk found at Close; the destructor closes a file still open silently.
+// full disk found when the file is finished.
+//   Create writes the file in place (created, or truncated);
+//   Append adds to an existing file ("File not found" otherwise) and can be
+//     cut back to its length at Open;
+//   Replace writes a temporary file beside the target, which is put in place
+//     only when the file is complete: a failure leaves the earlier file as it
+//     was. A target that is not a regular file (a device) is written in place.
+// Close is Finish then Commit; a writer that writes several files together
+// finishes them all before it commits any. The destructor closes a file still
+// open silently and removes a temporary file that was never put in place.
 class TextWriter {
 public:
-    enum class Mode { Create, Append };
+    enum class Mode { Create, Append, Replace };
     TextWriter() = default;
     TextWriter(const std::string& path, Mode mode) { Open(path, mode); }
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
 
-    // Create truncates or creates; Append requires the file to exist ("File not found" otherwise).
+    // Closes (and commits) a file still open, then opens `path`.
     void Open(const std::string& path, Mode mode);
     bool IsOpen() const { return file_ != nullptr; }
     const std::string& Path() const { return path_; }
@@ -41,13 +50,27 @@ public:
     void Write(const std::string& text);
     void WriteLine(const std::string& text = {});  // text followed by CR LF
     void Flush();
-    void Close();  // flushes and closes; reports a failed write
+    // Flushes and closes; reports a failed write (a Replace file is then removed).
+    void Finish();
+    // Puts a finished Replace file in place (finishing it first when still
+    // open); keeps what an Append added. A failed rename removes the file.
+    void Commit();
+    void Close();  // Finish, then Commit
+    // Never throws: closes the file and undoes it, removing a Replace file
+    // not yet in place and cutting an Append file back to its length at Open.
+    void Abandon();
 
 private:
     void Fail(int err);
+    void Drop();  // closes the file silently and removes a temporary file not yet in place
     std::FILE* file_ = nullptr;
     std::string path_;
+    std::string target_;     // Replace: the file put in place (a link's file)
+    std::string temporary_;  // Replace: the file written, until it is put in place
+    int cutBackFd_ = -1;     // Append: the file, until it is committed
+    long long startLength_ = 0;  // Append: its length at Open, bytes
 };
 
-// Writes lines with CR LF to a new file; the file is complete or an InOutError is thrown.
+// Writes lines with CR LF as the whole file, replacing it only when complete:
+// on an InOutError the earlier file stays as it was.
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);

@@ -78,19 +78,12 @@ bool SaveGraphBitmap(const QImage& picture, const std::string& path, std::string
         error = SaveFailure(path, "the picture could not be converted to a bitmap");
         return false;
     }
-    TextWriter file;
+    // Put in place only when complete: a failed save keeps the earlier bitmap.
     try {
-        file.Open(path, TextWriter::Mode::Create);
-    } catch (const InOutError& e) {
-        error = SaveFailure(path, e.what());
-        return false;
-    }
-    try {
+        TextWriter file(path, TextWriter::Mode::Replace);
         file.Write(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         file.Close();
     } catch (const InOutError& e) {
-        // A bitmap cut short would not open again: it goes.
-        if (FileExists(path)) DeleteFile(path);
         error = SaveFailure(path, e.what());
         return false;
     }

@@ -13,7 +13,7 @@
 // bitmaps and JPEG pictures alike; `picture` is then unchanged.
 bool LoadGraphPicture(const std::string& path, QImage& picture, std::string& error);
 
-// Writes the picture as a 24-bit Windows bitmap, replacing the file. False
-// with a message naming the file and the reason; a file cut short by a
-// failed write is removed.
+// Writes the picture as a 24-bit Windows bitmap, replacing the file only
+// when the bitmap is complete. False with a message naming the file and the
+// reason; the earlier file is then as it was.
 bool SaveGraphBitmap(const QImage& picture, const std::string& path, std::string& error);

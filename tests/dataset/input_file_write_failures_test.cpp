@@ -1,7 +1,5 @@
 // The writer reports every failure to its caller, and a failed write never
 // leaves a file that would later read as a (different) data set.
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cmath>
@@ -16,6 +14,7 @@
 #include "platform/core/file_system.h"
 #include "platform/core/text_file.h"
 #include "sample_data_set.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_folder.h"
 
@@ -54,29 +53,32 @@ TEST(InputFileWriteFailures, AFullDiskIsReportedAsAFailure) {
 }
 
 // The file is refused part-way (a file-size limit stands in for a full disk):
-// the partial file is removed, so that no later Open reads it as an older
-// layout with zeros in place of the lost values.
-TEST(InputFileWriteFailures, APartialFileIsRemoved) {
-    RecordingServices services;
-    TempFolder folder;
-    const std::string name = folder.File("part.inp");
-    folder.Write("part.inp", "previous content");
-    TDataMod d = SampleDataSet();
+// the earlier file stays byte for byte, and a new name gets no file at all,
+// so that no later Open reads a cut file as an older layout with zeros in
+// place of the lost values. Nothing else is left in the folder.
+TEST(InputFileWriteFailures, APartialFileNeverReplacesTheEarlierOne) {
+    for (const bool earlier : {true, false}) {
+        SCOPED_TRACE(earlier ? "over an earlier file" : "a new name");
+        RecordingServices services;
+        TempFolder folder;
+        const std::string name = folder.File("part.inp");
+        if (earlier) folder.Write("part.inp", "previous content\r\n");
+        TDataMod d = SampleDataSet();
 
-    struct rlimit previous {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = previous;
-    small.rlim_cur = 200;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = d.WriteInputFile(name);
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    ::signal(SIGXFSZ, previousHandler);
-
-    EXPECT_FALSE(written);
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0], InOutError(InOutError::CauseFromErrno(EFBIG, true)).what());
-    EXPECT_FALSE(FileExists(name));
+        bool written = true;
+        {
+            FileSizeLimit limit(200);
+            written = d.WriteInputFile(name);
+        }
+        EXPECT_FALSE(written);
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0], InOutError(InOutError::CauseFromErrno(EFBIG, true)).what());
+        EXPECT_EQ(FileExists(name), earlier);
+        if (earlier) {
+            EXPECT_EQ(folder.Read("part.inp"), "previous content\r\n");
+        }
+        EXPECT_EQ(FolderNames(folder.Path()), earlier ? std::vector<std::string>{"part.inp"} : std::vector<std::string>{});
+    }
 }
 
 // A value that cannot be written (not finite, or seasons beyond 4) is found

@@ -2,6 +2,7 @@
 // 0.999, under the farmers' responses (Kf), the drainage key (Kd), pumping
 // (PGw) and the lock of a year-by-year series.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mainwindow/input_page_fields.h"
@@ -205,7 +206,9 @@ TEST_F(InputRulesTest, ASeriesLocksTheInitialStateWhateverTheOtherRulesSay) {
     std::vector<QWidget*> open{form->Edit19_5, form->Edit17_1, form->Edit17_2, form->Edit17_3, form->Edit17_4,
                                form->Edit17_5, form->Edit17_6, form->Edit18_3, form->Edit18_4, form->Edit18_5,
                                form->Edit20_1};
+    // A series that has computed its first year.
     DataMod.AnnualMode = true;
+    DataMod.AnnualStep = 2;
     for (int kd : {0, 1}) {
         form->Combo3->setCurrentIndex(kd);
         Fractions(1, "0.3", "0.3");
@@ -219,13 +222,17 @@ TEST_F(InputRulesTest, ASeriesLocksTheInitialStateWhateverTheOtherRulesSay) {
             else EXPECT_TRUE(Enabled(f)) << f->objectName().toStdString();
         }
     }
-    // The series over: the next run of the rules unlocks.
-    DataMod.AnnualMode = false;
-    form->Combo3->setCurrentIndex(1);
-    form->ApplyInputRules();
-    for (QWidget* f : locked) {
-        if (f == form->Edit18_1) EXPECT_FALSE(Enabled(f));  // SCtr goes with drains
-        else EXPECT_TRUE(Enabled(f)) << f->objectName().toStdString();
+    // The series over, or one whose first year has not been computed (its
+    // run declined or refused by the input check): the rules unlock.
+    for (const auto& [mode, step] : {std::pair{false, 2}, std::pair{true, 1}}) {
+        DataMod.AnnualMode = mode;
+        DataMod.AnnualStep = step;
+        form->Combo3->setCurrentIndex(1);
+        form->ApplyInputRules();
+        for (QWidget* f : locked) {
+            if (f == form->Edit18_1) EXPECT_FALSE(Enabled(f));  // SCtr goes with drains
+            else EXPECT_TRUE(Enabled(f)) << f->objectName().toStdString() << " step " << step;
+        }
     }
 }
 

@@ -12,7 +12,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStringList>
 
 #include "mainwindow/run_flags.h"
 #include "model/model.h"
@@ -60,6 +63,19 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
+    // The year-by-year example with rotation key 0 and less outflow in
+    // season 1: a series of it warns in year 1 (the rotation key found,
+    // kSeriesKrChanged) and in year 3 (the irrigation cut as the water table
+    // nears the surface, kSeriesIrrigationReduced).
+    std::string SeriesWithWarnings() {
+        return Variant("year_by_year.inp", "with warnings.inp",
+                       {{"       250.0    2       0       0       2       0",
+                         "       250.0    2       0       0       0       0"},
+                        {"        0.030   0.120   0.030   0.120", "        0.030   0.105   0.030   0.120"}});
+    }
+    static constexpr const char* kSeriesKrChanged = " The initial rotation key Kr was changed from  0  to 10";
+    static constexpr const char* kSeriesIrrigationReduced = "    As the water table rises to the soil surface,";
+
     std::string Data(const std::string& name) const { return data + "/" + name; }
     std::string Start(const std::string& name) const { return start.Path() + "/" + name; }
 
@@ -85,6 +101,23 @@ protected:
         MainForm->OutputOpen->trigger();
         return Data(name + ".res");
     }
+    // The next Save/run, under `name` in the data folder, begins a new
+    // two-season series of its own: the ended series' result file keeps its
+    // bytes and gets no later year.
+    void ExpectANewSeriesNext(const std::string& endedResult, const std::string& name) {
+        const std::string ended = Bytes(endedResult);
+        MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
+        services.Answer({true, true});
+        SaveRun(Data(name));
+        EXPECT_EQ(Bytes(endedResult), ended);
+        EXPECT_EQ(BlockYears(Data(name + ".res")), (std::vector<int>{0, 0, 1, 1}));
+    }
+    // A folder in place of the start-up folder's Warning.lst, which no reader can read.
+    void FolderUnderTheListsName() {
+        std::filesystem::remove(Start("Warning.lst"));
+        std::filesystem::create_directory(Start("Warning.lst"));
+    }
+
     // Output groups, the category's radio button, Go.
     void Go(int category) {
         MainForm->Group_Button->click();
@@ -100,6 +133,17 @@ protected:
     void SaveGraphAs(const std::string& path) {
         dialogs.Choose(path);
         MainForm->GraphSave->trigger();
+    }
+
+    // korvane-run, the windowless runner beside the test program in the build
+    // tree, run to its end as another program started from `folder`; gives
+    // its exit status, -1 when it did not end normally.
+    static int RunWindowless(const std::string& folder, const QStringList& args) {
+        QProcess runner;
+        runner.setWorkingDirectory(QString::fromStdString(folder));
+        runner.start(QCoreApplication::applicationDirPath() + "/../tools/korvane-run", args);
+        if (!runner.waitForFinished(120000) || runner.exitStatus() != QProcess::NormalExit) return -1;
+        return runner.exitCode();
     }
 
     static std::vector<std::string> FileLines(const std::string& path) { return ReadTextLines(path); }

@@ -4,9 +4,8 @@
 // Output tab, Close output, an input error or a refused folder between the
 // years. Then the series' result file against the windowless runner, and what
 // follows a finished series.
-#include <QCoreApplication>
-#include <QProcess>
-#include <QStringList>
+#include <functional>
+#include <utility>
 
 #include "tests/mainwindow/road_fixture.h"
 
@@ -49,11 +48,6 @@ std::string DataPathRefused(const std::string& folder) {
 std::string RunQuestion(const std::string& input) {
     return "question: The data were saved in: " + input + ". Do you wish to do the calculations?";
 }
-
-// The two warnings of the series with warnings: the rotation key found in
-// year 1 and the irrigation cut when the water table nears the surface in year 3.
-const std::string kKrChanged = " The initial rotation key Kr was changed from  0  to 10";
-const std::string kIrrigationReduced = "    As the water table rises to the soil surface,";
 
 enum class Input {
     Plain,         // the example as it is: no warnings
@@ -115,11 +109,7 @@ protected:
     }
 
     std::string OpenCase(Input input) {
-        if (input == Input::Plain) return Example("year_by_year.inp");
-        return Variant("year_by_year.inp", "with warnings.inp",
-                       {{"       250.0    2       0       0       2       0",
-                         "       250.0    2       0       0       0       0"},
-                        {"        0.030   0.120   0.030   0.120", "        0.030   0.105   0.030   0.120"}});
+        return input == Input::Plain ? Example("year_by_year.inp") : SeriesWithWarnings();
     }
 
     // Runs the series of the case through the window and checks every year
@@ -266,8 +256,8 @@ protected:
         if (c.input == Input::WithWarnings) {
             ASSERT_TRUE(Shown(WarningForm));
             const std::vector<std::string> shown = Memo(WarningForm->WarningMemo);
-            EXPECT_TRUE(Contains(shown, kKrChanged));
-            EXPECT_TRUE(Contains(shown, kIrrigationReduced));
+            EXPECT_TRUE(Contains(shown, kSeriesKrChanged));
+            EXPECT_TRUE(Contains(shown, kSeriesIrrigationReduced));
         } else {
             EXPECT_FALSE(Shown(WarningForm));
         }
@@ -344,9 +334,6 @@ INSTANTIATE_TEST_SUITE_P(
                    Ending::AquiferBottom}),
     [](const ::testing::TestParamInfo<SeriesCase>& info) { return std::string(info.param.name); });
 
-// The windowless runner, next to the test program in the build tree.
-QString KorvaneRun() { return QCoreApplication::applicationDirPath() + "/../tools/korvane-run"; }
-
 TEST_F(SeriesRoadTest, TheSeriesResultIsTheWindowlessRunnersByteForByte) {
     RunSeries(kThreeYears);
     const std::string frq = Data("year 1.frq");
@@ -359,46 +346,90 @@ TEST_F(SeriesRoadTest, TheSeriesResultIsTheWindowlessRunnersByteForByte) {
 
     // The runner writes the same files beside the same input, its lists in a folder of its own.
     std::filesystem::create_directory(Start("runner"));
-    QProcess runner;
-    runner.setWorkingDirectory(QString::fromStdString(Start("runner")));
-    runner.start(KorvaneRun(), QStringList{"--series", QString::fromStdString(first)});
-    ASSERT_TRUE(runner.waitForFinished(120000)) << KorvaneRun().toStdString();
-    ASSERT_EQ(runner.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(runner.exitCode(), 0) << runner.readAllStandardError().toStdString();
+    ASSERT_EQ(RunWindowless(Start("runner"), {"--series", QString::fromStdString(first)}), 0);
 
     EXPECT_TRUE(Bytes(res) == windowRes) << "the result files differ";
     EXPECT_TRUE(Bytes(frq) == windowFrq) << "the frequency files differ";
     EXPECT_EQ(FileLines(Start("runner/Warning.lst")), windowWarnings);
 }
 
-TEST_F(SeriesRoadTest, AListThatCannotBeReadAtTheEndEndsTheCommandAndStays) {
-    OpenInput(Example("year_by_year.inp"));
+TEST_F(SeriesRoadTest, TheSeriesReadsItsOwnListWhateverBecameOfTheFoldersName) {
+    OpenInput(SeriesWithWarnings());
     MainForm->Edit2_1->setText("2");
     services.Answer({true, true});
     SaveRun(Data("year 1"));
     ASSERT_EQ(DataMod.AnnualStep, 2);
     // The model goes on writing to the list it holds open; under the list's
-    // name a folder now stands, which the reader cannot read.
-    std::filesystem::remove(Start("Warning.lst"));
-    std::filesystem::create_directory(Start("Warning.lst"));
+    // name a folder now stands.
+    FolderUnderTheListsName();
     services.events.clear();
     services.Answer({true});
     SaveRun(Data("year 2"));
 
-    const std::vector<std::string> said = Dialogue();
-    ASSERT_EQ(said.size(), 3u);
-    EXPECT_EQ(said[0], RunQuestion(Data("year 2.INP")));
-    EXPECT_EQ(said[1], End(Data("year 1.res")));
-    EXPECT_EQ(said[2], "message: Access denied");  // the reader's message
-    // The steps before the read are done, those after it are not.
+    EXPECT_EQ(Dialogue(), (std::vector<std::string>{RunQuestion(Data("year 2.INP")), End(Data("year 1.res")),
+                                                    kComments}));
+    EXPECT_TRUE(Contains(Memo(WarningForm->WarningMemo), kSeriesKrChanged));
+    EXPECT_FALSE(DataMod.AnnualMode);
+    EXPECT_TRUE(MainForm->Edit19_4->isEnabled());
+    EXPECT_EQ(CurrentPage(), MainForm->Output_TabSheet);
+    EXPECT_TRUE(std::filesystem::is_directory(Start("Warning.lst")));  // not the series' own: it stays
+}
+
+// Passes every message on to the recording services and, at the first
+// message that begins with `when`, runs `action` once.
+class MessagesWithAnAction : public MessageService {
+public:
+    MessagesWithAnAction(RecordingServices& to, std::string when, std::function<void()> action)
+        : to_(to), when_(std::move(when)), action_(std::move(action)) {
+        SetMessageService(this);
+    }
+    ~MessagesWithAnAction() override { SetMessageService(&to_); }
+    void ShowMessage(const std::string& text) override {
+        to_.ShowMessage(text);
+        if (action_ && text.rfind(when_, 0) == 0) std::exchange(action_, nullptr)();
+    }
+    bool AskYesNo(const std::string& text) override { return to_.AskYesNo(text); }
+
+private:
+    RecordingServices& to_;
+    std::string when_;
+    std::function<void()> action_;
+};
+
+TEST_F(SeriesRoadTest, AListThatCannotBeReadAtTheEndStillEndsTheSeries) {
+    OpenInput(Example("year_by_year.inp"));
+    MainForm->Edit2_1->setText("2");
+    services.Answer({true, true});
+    SaveRun(Data("year 1"));
+    ASSERT_EQ(DataMod.AnnualStep, 2);
+    // Right after the end message the series loses its list: it is closed
+    // behind its back and a folder stands under its name.
+    MessagesWithAnAction lose(services, "The end of the time series", [this] {
+        CloseWarningList();
+        FolderUnderTheListsName();
+    });
+    services.events.clear();
+    services.Answer({true});
+    SaveRun(Data("year 2"));
+
+    // The reader's message, and the series has ended all the same: its
+    // result is shown, its locks are lifted, the next Save/run starts anew.
+    EXPECT_EQ(Dialogue(), (std::vector<std::string>{RunQuestion(Data("year 2.INP")), End(Data("year 1.res")),
+                                                    "message: Access denied"}));
     EXPECT_EQ(RunState.YearsDone, 0);
     EXPECT_TRUE(DataMod.AnnualEnded);
+    EXPECT_FALSE(DataMod.AnnualMode);
+    EXPECT_TRUE(MainForm->NewInput);
     EXPECT_FALSE(WarnFile.IsOpen());
-    EXPECT_TRUE(DataMod.AnnualMode);
-    EXPECT_FALSE(MainForm->Edit19_4->isEnabled());
-    EXPECT_TRUE(std::filesystem::is_directory(Start("Warning.lst")));
-    EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
-    EXPECT_EQ(::CurrentFolder(), start.Path());  // the command went back to the folder it was in
+    EXPECT_TRUE(MainForm->Edit19_4->isEnabled());
+    EXPECT_EQ(CurrentPage(), MainForm->Output_TabSheet);
+    EXPECT_EQ(Memo(MainForm->Output_Memo), FileLines(Data("year 1.res")));
+    EXPECT_FALSE(Shown(WarningForm));
+    EXPECT_TRUE(std::filesystem::is_directory(Start("Warning.lst")));  // what could not be read stays
+
+    // A new series from year 1, not a year 3 of the ended one.
+    std::filesystem::remove(Start("Warning.lst"));
+    ExpectANewSeriesNext(Data("year 1.res"), "again");
 }
 
 TEST_F(SeriesRoadTest, AfterAFinishedSeriesCloseOutputClearsItAndARunInOneGoIsItsOwn) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "model/headless_run.h"
+#include "platform/core/folder_lock.h"
 #include "tests/model/driver_fixture.h"
 
 namespace {
@@ -187,6 +188,60 @@ TEST_F(SeriesTest, NewSeriesAfterAnAbandonedOneStartsAFreshList) {
     EndSeries();
     EXPECT_EQ(folder.Read("Warning.lst"), "");  // the header was given before
     EXPECT_EQ(Blocks("case.res"), (std::vector<std::string>{"0/1", "0/2", "1/1", "1/2"}));
+}
+
+// The state a failed end of a series once left: its year count gone, the
+// series still marked under way. The next yearly run would have created the
+// files anew and written year 4 into them.
+TEST_F(SeriesTest, AYearlyRunOfASeriesNoLongerUnderWayIsRefusedBeforeAnyFileIsTouched) {
+    CarryableDataSet();
+    StartSeries();
+    for (int year = 2; year <= 3; ++year) {
+        CarryableDataSet();
+        DataMod.Ky = 1;
+        YearlyRun();
+    }
+    RunState.YearsDone = 0;
+    CloseWarningList();
+    const std::string res = folder.Read("case.res");
+    const std::string frq = folder.Read("case.frq");
+    const std::string list = folder.Read("Warning.lst");
+    CarryableDataSet();
+    DataMod.Ky = 1;
+    try {
+        YearlyRun();
+        FAIL() << "no error";
+    } catch (const KorvaneError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The year-by-year series is not under way. Please start it again from its first year.");
+    }
+    EXPECT_EQ(folder.Read("case.res"), res);
+    EXPECT_EQ(folder.Read("case.frq"), frq);
+    EXPECT_EQ(folder.Read("Warning.lst"), list);
+    EXPECT_FALSE(ResFile.IsOpen());
+    EXPECT_FALSE(WarnFile.IsOpen());
+}
+
+// korvane-run beside another program's series between its years: the series'
+// list is back under its name afterwards, byte for byte.
+TEST_F(SeriesTest, HeadlessRunsLeaveAnotherProgramsLiveListAsItWas) {
+    const std::string live = " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:\r\n\r\n its warning\r\n its line\r\n\r\n";
+    folder.Write("Warning.lst", live);
+    FileLock other;
+    ASSERT_TRUE(other.Take("Warning.lst"));
+    CarryableDataSet();
+    ASSERT_TRUE(DataMod.WriteInputFile(folder.File("once.INP")));
+    DataMod.Ky = 1;
+    ASSERT_TRUE(DataMod.WriteInputFile(folder.File("series.INP")));
+    std::string message;
+    EXPECT_EQ(RunInputFileHeadless("once.INP", false, message), HeadlessOutcome::Done) << message;
+    EXPECT_EQ(folder.Read("Warning.lst"), live);
+    EXPECT_EQ(RunInputFileHeadless("series.INP", true, message), HeadlessOutcome::Done) << message;
+    EXPECT_EQ(folder.Read("Warning.lst"), live);
+    EXPECT_TRUE(other.IsAt("Warning.lst"));
+    EXPECT_FALSE(HoldsSeriesWarningList());
+    EXPECT_EQ(Blocks("series.res"),
+              (std::vector<std::string>{"0/1", "0/2", "1/1", "1/2", "2/1", "2/2", "3/1", "3/2"}));
 }
 
 // The code path of korvane-run: the input file read again before each year.

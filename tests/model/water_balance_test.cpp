@@ -1,7 +1,7 @@
 // The seasonal water balance: the land-use rule, the per-part water balance of
 // the root zone, the storage balance of the water-table iteration, the ponded
 // season, drainage, the reuse cap with its once-per-season warning and the
-// step limit.
+// step limits of a season and of a run.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -265,6 +265,27 @@ TEST_F(WaterBalanceTest, StepLimitEndsWithAClearError) {
                   "Please revise the input data.");
     }
     EXPECT_NEAR(RunState.Dw, 1.0 - 10000.0, 1e-3);
+}
+
+// The steps of a whole run are bounded too: a season that would balance in
+// its own right stops when the run's count reaches the run's bound.
+TEST_F(WaterBalanceTest, RunStepLimitStopsASeasonPartWay) {
+    RunState.Dw = 1.0;
+    RunState.Season = 1;
+    RunState.StepNo = 7;  // year 4 of a two-season run
+    RunState.WaterTableSteps = kMaxRunWaterTableSteps - 5;
+    Season s;
+    s.Gi = 0.5;  // some 5 m of rise at porosity 0.1: thousands of steps
+    try {
+        Run(s);
+        FAIL() << "no error";
+    } catch (const KorvaneError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The water table found no balance within 20000000 steps of 1 mm in this run, which stopped in "
+                  "year 4, season 1. Please revise the input data.");
+    }
+    EXPECT_EQ(RunState.WaterTableSteps, kMaxRunWaterTableSteps);
+    EXPECT_NEAR(RunState.Dw, 1.0 - 0.005, 1e-9);
 }
 
 }  // namespace

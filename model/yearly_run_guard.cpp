@@ -1,0 +1,11 @@
+#include "model/yearly_run_guard.h"
+
+#include "dataset/datamod.h"
+#include "model/run_state.h"
+#include "platform/core/errors.h"
+
+void CheckYearlyRun() {
+    const TDataMod& d = DataMod;
+    if (d.Ky != 1 || d.AnnualPhase == 1 || RunState.YearsDone > 0) return;
+    throw KorvaneError("The year-by-year series is not under way. Please start it again from its first year.");
+}

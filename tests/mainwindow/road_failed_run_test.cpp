@@ -1,0 +1,99 @@
+// Save/run whose run fails on a full disk (a file-size limit stands in): the
+// window says that the run failed, the earlier files of that name stay as they
+// were and the Output tab shows no earlier result as this run's; in a series
+// the failed year is computed again by the next Save/run, and the series ends
+// with the files of a series that never failed.
+#include "tests/mainwindow/road_fixture.h"
+#include "tests/support/file_size_limit.h"
+
+namespace {
+
+const std::string kRunFailed =
+    "The calculations were not completed, so this run has no output. Files of an earlier run under the same name "
+    "were left as they were.";
+const std::string kYear2Failed =
+    "The calculations of year 2 were not completed. The series' output files were left as they were after year 1; "
+    "use Save/run to compute year 2 again.";
+
+TEST_F(RoadTest, AFailedRunKeepsTheEarlierRunAndShowsNothingAsItsOutput) {
+    OpenInput(Example("annual_no_drains.inp"));
+    services.Answer({true});
+    SaveRun(Data("run"));
+    ASSERT_EQ(CurrentPage(), MainForm->Output_TabSheet);
+    const std::string res = Bytes(Data("run.res")), frq = Bytes(Data("run.frq")), trf = Bytes(Data("run.trf"));
+    ASSERT_GT(res.size(), 5000u);
+
+    // The same input again, on a disk that takes the input file but not the result.
+    MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
+    services.Answer({true, true});  // overwrite run.INP, run
+    {
+        FileSizeLimit limit(5000);
+        SaveRun(Data("run"));
+    }
+    ASSERT_GE(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[services.messages.size() - 2], "Disk full");
+    EXPECT_EQ(Last(services.messages), kRunFailed);
+    EXPECT_EQ(Bytes(Data("run.res")), res);
+    EXPECT_EQ(Bytes(Data("run.frq")), frq);
+    EXPECT_EQ(Bytes(Data("run.trf")), trf);
+    EXPECT_EQ(FolderNames(data), (std::vector<std::string>{"annual_no_drains.inp", "run.INP", "run.frq", "run.res",
+                                                           "run.trf"}));
+    EXPECT_FALSE(Shown(MainForm->WaitMemo));
+    EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
+    EXPECT_FALSE(RunJustDone);
+    EXPECT_EQ(DataMod.FileName, Data("run.INP"));  // what Print hands on: no output file of this run
+
+    // The Output tab: no result at all, not the earlier run's as this one's.
+    MainForm->PageControl1->setCurrentWidget(MainForm->Output_TabSheet);
+    EXPECT_FALSE(Shown(MainForm->Output_Memo));
+    EXPECT_TRUE(Shown(MainForm->SaltImage1));
+    EXPECT_FALSE(Shown(MainForm->Group_Button));
+    EXPECT_FALSE(MainForm->OutputLoaded);
+}
+
+TEST_F(RoadTest, AFailedYearOfASeriesIsComputedAgainByTheNextSaveRun) {
+    OpenInput(Example("year_by_year.inp"));
+    ASSERT_EQ(DataMod.Ny, 3);
+    // An unfailed series: the files it ends with.
+    services.Answer({true, true});
+    SaveRun(Data("series"));
+    services.Answer({true, true});
+    SaveRun(Data("year2"));
+    services.Answer({true});
+    SaveRun(Data("year3"));
+    ASSERT_FALSE(DataMod.AnnualMode);
+    const std::string unfailedRes = Bytes(Data("series.res")), unfailedFrq = Bytes(Data("series.frq"));
+
+    // The same series again, under the same names; year 2 meets a full disk.
+    MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
+    services.Answer({true, true, true});  // overwrite, run, go on with year 2
+    SaveRun(Data("series"));
+    ASSERT_EQ(DataMod.AnnualStep, 2);
+    const std::string year1Res = Bytes(Data("series.res")), year1Frq = Bytes(Data("series.frq"));
+    services.Answer({true, true});  // overwrite year2.INP, run
+    {
+        FileSizeLimit limit(year1Res.size() + 1);
+        SaveRun(Data("year2"));
+    }
+    EXPECT_EQ(Last(services.messages), kYear2Failed);
+    EXPECT_EQ(Bytes(Data("series.res")), year1Res);
+    EXPECT_EQ(Bytes(Data("series.frq")), year1Frq);
+    EXPECT_TRUE(DataMod.AnnualMode);
+    EXPECT_EQ(DataMod.AnnualStep, 2);
+    EXPECT_EQ(RunState.YearsDone, 1);
+    EXPECT_FALSE(MainForm->NewInput);
+    EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
+
+    // Save/run computes year 2 again, and the series goes on to its end.
+    services.Answer({true, true, true});  // overwrite, run, go on with year 3
+    SaveRun(Data("year2"));
+    EXPECT_EQ(BlockYears(Data("series.res")), (std::vector<int>{0, 0, 1, 1, 2, 2}));
+    services.Answer({true, true});
+    SaveRun(Data("year3"));
+    EXPECT_FALSE(DataMod.AnnualMode);
+    EXPECT_EQ(CurrentPage(), MainForm->Output_TabSheet);
+    EXPECT_EQ(Bytes(Data("series.res")), unfailedRes);
+    EXPECT_EQ(Bytes(Data("series.frq")), unfailedFrq);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// A write that fails never destroys the earlier file: Replace puts its file
+// in place only when complete, Append can be cut back to its length at Open.
+// A file-size limit stands in for a full disk, failing a write part-way or
+// only when the buffered rest is flushed at the close.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/errors.h"
+#include "platform/core/file_system.h"
+#include "platform/core/text_file.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+const std::string kEarlier = "earlier content\r\n";
+
+// Where a write of `bytes` bytes is refused: part-way (the stream's buffer
+// overflows and is written while the text still comes) or at the close (all
+// of it fits into the buffer, whose flush then fails).
+struct FailurePoint {
+    const char* name;
+    std::size_t bytes;
+};
+const FailurePoint kFailurePoints[] = {{"part-way", 100000}, {"at the close", 1000}};
+
+// Writes `bytes` bytes into `w` under a limit of 40 bytes and closes it; the error it gives.
+std::string FailingWrite(TextWriter& w, std::size_t bytes) {
+    FileSizeLimit limit(40);
+    try {
+        w.Write(std::string(bytes, 'x'));
+        w.Close();
+    } catch (const InOutError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(ReplacingWriter, AFailedWriteLeavesTheEarlierFileAndNoTemporaryFile) {
+    for (const FailurePoint& point : kFailurePoints) {
+        for (const bool earlier : {true, false}) {
+            SCOPED_TRACE(std::string(point.name) + (earlier ? ", over an earlier file" : ", a new name"));
+            TempFolder tmp;
+            if (earlier) tmp.Write("out.txt", kEarlier);
+            TextWriter w(tmp.File("out.txt"), TextWriter::Mode::Replace);
+            EXPECT_EQ(FailingWrite(w, point.bytes), "Disk full");
+            EXPECT_FALSE(w.IsOpen());
+            EXPECT_EQ(FolderNames(tmp.Path()), earlier ? std::vector<std::string>{"out.txt"} : std::vector<std::string>{});
+            if (earlier) {
+                EXPECT_EQ(tmp.Read("out.txt"), kEarlier);
+            }
+        }
+    }
+}
+
+TEST(ReplacingWriter, TheFileIsPutInPlaceOnlyWhenCommitted) {
+    TempFolder tmp;
+    tmp.Write("out.txt", kEarlier);
+    ::chmod(tmp.File("out.txt").c_str(), 0640);
+    {
+        TextWriter w(tmp.File("out.txt"), TextWriter::Mode::Replace);
+        w.WriteLine("new");
+        w.Finish();
+        EXPECT_EQ(tmp.Read("out.txt"), kEarlier);  // complete, but not yet in place
+        w.Commit();
+    }
+    EXPECT_EQ(tmp.Read("out.txt"), "new\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(tmp.File("out.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);  // as an overwrite in place would have kept it
+    EXPECT_EQ(FolderNames(tmp.Path()), std::vector<std::string>{"out.txt"});
+
+    // Abandoned, or dropped without a close: the earlier file stays.
+    for (const bool finished : {true, false}) {
+        TextWriter w(tmp.File("out.txt"), TextWriter::Mode::Replace);
+        w.WriteLine("lost");
+        if (finished) {
+            w.Finish();
+            w.Abandon();
+        }
+    }
+    EXPECT_EQ(tmp.Read("out.txt"), "new\r\n");
+    EXPECT_EQ(FolderNames(tmp.Path()), std::vector<std::string>{"out.txt"});
+}
+
+TEST(ReplacingWriter, ATargetThatCannotBeWrittenIsRefusedAtOpen) {
+    TempFolder tmp;
+    std::filesystem::create_directory(tmp.File("dir"));
+    EXPECT_THROW(TextWriter(tmp.File("dir"), TextWriter::Mode::Replace), InOutError);
+    try {
+        TextWriter w(tmp.File("nofolder/x.txt"), TextWriter::Mode::Replace);
+        FAIL() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_STREQ(e.what(), "File not found");  // as opening it in place says
+    }
+    EXPECT_EQ(FolderNames(tmp.Path()), std::vector<std::string>{"dir"});
+    if (::geteuid() != 0) {
+        // A file its owner made read-only is not replaced behind its back.
+        tmp.Write("locked.txt", kEarlier);
+        ::chmod(tmp.File("locked.txt").c_str(), 0444);
+        EXPECT_THROW(TextWriter(tmp.File("locked.txt"), TextWriter::Mode::Replace), InOutError);
+        EXPECT_EQ(tmp.Read("locked.txt"), kEarlier);
+    }
+}
+
+TEST(ReplacingWriter, ALinkStaysALinkAndADeviceIsWrittenInPlace) {
+    TempFolder tmp;
+    tmp.Write("real.txt", kEarlier);
+    std::filesystem::create_symlink(tmp.File("real.txt"), tmp.File("link.txt"));
+    WriteTextLines(tmp.File("link.txt"), {"through the link"});
+    EXPECT_TRUE(std::filesystem::is_symlink(tmp.File("link.txt")));
+    EXPECT_EQ(tmp.Read("real.txt"), "through the link\r\n");
+    EXPECT_EQ(FolderNames(tmp.Path()), (std::vector<std::string>{"link.txt", "real.txt"}));
+
+    if (!std::filesystem::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    try {
+        TextWriter w("/dev/full", TextWriter::Mode::Replace);
+        w.WriteLine("x");
+        w.Close();
+        FAIL() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_STREQ(e.what(), "Disk full");
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+TEST(AppendingWriter, AbandonCutsTheFileBackToItsLengthAtOpen) {
+    for (const FailurePoint& point : kFailurePoints) {
+        SCOPED_TRACE(point.name);
+        TempFolder tmp;
+        tmp.Write("out.txt", kEarlier);
+        TextWriter w(tmp.File("out.txt"), TextWriter::Mode::Append);
+        EXPECT_EQ(FailingWrite(w, point.bytes), "Disk full");
+        EXPECT_GT(std::filesystem::file_size(tmp.File("out.txt")), kEarlier.size());  // a cut fragment
+        w.Abandon();
+        EXPECT_EQ(tmp.Read("out.txt"), kEarlier);
+    }
+    // Finished but not committed: the whole addition goes; committed, it stays.
+    TempFolder tmp;
+    tmp.Write("out.txt", kEarlier);
+    TextWriter w(tmp.File("out.txt"), TextWriter::Mode::Append);
+    w.WriteLine("added");
+    w.Finish();
+    w.Abandon();
+    EXPECT_EQ(tmp.Read("out.txt"), kEarlier);
+    w.Open(tmp.File("out.txt"), TextWriter::Mode::Append);
+    w.WriteLine("added");
+    w.Close();
+    w.Abandon();  // nothing left to undo
+    EXPECT_EQ(tmp.Read("out.txt"), kEarlier + "added\r\n");
+}
+
+}  // namespace
