@@ -114,9 +114,19 @@ public:
     double Cxb0 = 0;   // initial salinity below drain level, dS/m
 
     // --- group buffers (continued) ---
-    IndexedArray<ShortString<12>, 1, 7> GroupValue;  // text fields of one row
-    std::int32_t SeriesCount = 0;                    // columns of the output group, 1..7
-    ShortString<5> GroupKey;                         // key of the output group
+    IndexedArray<ShortString<12>, 1, kGroupColumns> GroupValue;  // text fields of one row
+    std::int32_t SeriesCount = 0;  // columns of the output group, 1..8
+    ShortString<5> GroupKey;       // key of the output group
+
+    // --- time frame and file of the group in hand ---
+    // The group's own, set by the extraction or the group file it came from,
+    // so that an input file opened or saved since (which writes Ns, Ny, Ts,
+    // FileName and LineCount) changes neither its table, its file nor its graph.
+    std::uint8_t GroupNs = 0;         // seasons per year, 1..4
+    std::uint8_t GroupNy = 0;         // years, year 0 included
+    SeasonArray GroupTs;              // season durations, months
+    std::string GroupFileName;        // the result or group file it came from; the graph's footer
+    std::int32_t GroupLineCount = 0;  // lines of Lines that hold the text in hand (table, frequency text, group file)
 
     // --- input-file reader state ---
     bool Line1Short = false;  // the file read last lacked Krf on line 1
@@ -160,11 +170,11 @@ public:
 
     // --- output groups and group files (output/core/) ---
     // Extracts the section "CrA", "Cxf", "Gd", "LrA", "RrA", "It", "FfA" or "A"
-    // from the result file FileName (its extension made ".res", and left so in
-    // FileName) into the group in hand (Series, RowCount, SeriesCount) and the
-    // time frame (Ns, Ny, Ts). Returns false after a message when the file
-    // cannot be opened or is not a correct result file, or a value is no
-    // number; the group in hand and the time frame are then unchanged.
+    // from the result file FileName, read under that very name, into the group
+    // in hand (Series, RowCount, SeriesCount), its time frame (GroupNs,
+    // GroupNy, GroupTs) and GroupFileName. Returns false after a message when
+    // the file cannot be opened or is not a correct result file, or a value is
+    // no number; the group in hand and its time frame are then unchanged.
     bool ReadOutputGroup(const std::string& sectionKey);
     // A number text in either decimal separator; throws ConversionError.
     double StrToFloatAnySep(const std::string& text);
@@ -172,12 +182,14 @@ public:
     // after the "could not be opened" message when it cannot be written; an
     // earlier file of that name is then as it was.
     bool WriteGroupFile(const std::string& fileName);
-    // Writes the LineCount lines of Lines unchanged; false as WriteGroupFile.
+    // Writes the GroupLineCount lines of Lines (the text in hand, such as the
+    // frequency text) unchanged; false as WriteGroupFile.
     bool WriteLines(const std::string& fileName);
-    // Reads the group file FileName into the group in hand and the time frame;
-    // NotGroupFile := the file is not a group file (nothing else changed then).
-    // Returns false after a message when the file cannot be read or a cell is
-    // no number; the group in hand is then unchanged.
+    // Reads the group file FileName into the group in hand, its time frame
+    // and GroupFileName; NotGroupFile := the file does not begin with the
+    // source line (nothing else changed then). Returns false after a message
+    // naming the file and the defect when it cannot be read, lacks a part of
+    // the layout or a cell is no number; the group in hand is then unchanged.
     bool ReadGroupFile();
     // --- end of output groups and group files ---
 };

@@ -128,8 +128,7 @@ void TMainForm::EditNrOfYearsExit(QLineEdit* field) {
 }
 
 int TMainForm::PageSeasonCount() const {
-    // The output readers put the time frame of the group in hand into the
-    // data set; the page's rules follow the count the page shows.
+    // The page's rules follow the count the page shows.
     const int index = Combo2->currentIndex();
     return index < 0 ? DataMod.Ns : index + 1;
 }

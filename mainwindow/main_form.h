@@ -274,8 +274,7 @@ public:
     bool AskGroupFileName();
     // The category selected on the panel (1 to 13), 0 when none is.
     int SelectedGroupCategory() const;
-    // The season count the Input page shows; the data set's Ns may hold the
-    // time frame of the group in hand instead.
+    // The season count the Input page shows (the data set's Ns while the page has none).
     int PageSeasonCount() const;
     QGroupBox* RadioGroup1 = nullptr;                      // the frame "Output categories"
     IndexedArray<QRadioButton*, 1, 13> RadioButtons{};     // RadioButton1 to RadioButton13, children of Panel1

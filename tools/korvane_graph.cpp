@@ -6,15 +6,19 @@
 //   korvane-graph --category N RESULT.res OUT.bmp    the same after Go with category N (1 to 12)
 //   korvane-graph --axes FILE.prn                    the scaling instead of the picture
 //   korvane-graph --axes --category N RESULT.res
+//   korvane-graph --open PICTURE OUT.bmp             a picture opened as Open graph does, saved as Save graph does
 //
 // --axes prints one item a line: "axis N D" (the value axis' intervals and
 // decimals as drawn), "labels T|T|..." (the value-axis labels in drawing
 // order), "factor C F" for each drawn column C in drawing order, "x X0 X1 ..."
 // (the pixel x of every row) and "y C Y0 Y1 ..." for each drawn column (the
-// pixel y as mapped, before the curves change it).
+// pixel y as mapped, before the curves change it); then "legend C X W TEXT"
+// for each legend drawn (its column, left pixel and width as drawn) and
+// "yearlabel X W TEXT" for each year label drawn.
 // The window's messages go to standard error. Exit status: 0 done, 1 no
-// graph made or a file that cannot be read or written (its message given),
-// 3 when FILE.prn is not a group file, 2 for a wrong command line.
+// graph made or a file that cannot be read, opened or written (its message
+// given, and no OUT.bmp), 3 when FILE.prn is not a group file, 2 for a wrong
+// command line (an OUT.bmp that names a folder among them).
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -41,23 +45,28 @@ int Usage() {
     std::cerr << "usage: korvane-graph FILE.prn OUT.bmp\n"
                  "       korvane-graph --category N RESULT.res OUT.bmp\n"
                  "       korvane-graph --axes FILE.prn\n"
-                 "       korvane-graph --axes --category N RESULT.res\n";
+                 "       korvane-graph --axes --category N RESULT.res\n"
+                 "       korvane-graph --open PICTURE OUT.bmp\n";
     return 2;
 }
 
 struct Command {
     bool axes = false;
-    int category = 0;  // 0: a group file
+    bool open = false;  // a picture to open and save again
+    int category = 0;   // 0: a group file
     std::string input;
     std::string output;
 };
 
 bool Parse(std::vector<std::string> args, Command& c) {
-    if (!args.empty() && args[0] == "--axes") {
+    if (!args.empty() && args[0] == "--open") {
+        c.open = true;
+        args.erase(args.begin());
+    } else if (!args.empty() && args[0] == "--axes") {
         c.axes = true;
         args.erase(args.begin());
     }
-    if (!args.empty() && args[0] == "--category") {
+    if (!c.open && !args.empty() && args[0] == "--category") {
         std::int32_t n = 0;
         if (args.size() < 2 || !TryTextToInt(args[1], n) || n < 1 || n > 12) return false;
         c.category = n;
@@ -66,8 +75,35 @@ bool Parse(std::vector<std::string> args, Command& c) {
     if (args.size() != (c.axes ? 1u : 2u)) return false;
     if (args[0].empty() || args[0][0] == '-') return false;
     c.input = args[0];
-    if (!c.axes) c.output = args[1];
-    return true;
+    if (c.axes) return true;
+    c.output = args[1];
+    // A folder's name would be written as a hidden ".bmp" inside it.
+    return !NamesAFolder(c.output);
+}
+
+// Save graph's name: always a bitmap's.
+int SaveBitmap(const QImage& picture, const std::string& output) {
+    std::string error;
+    if (!SaveGraphBitmap(picture, ChangeExtension(output, ".bmp"), error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+// Open graph, then Save graph.
+int OpenAndSave(const Command& c) {
+    if (!FileExists(c.input)) {
+        ShowMessage("File does not exist, please select another one,");
+        return 1;
+    }
+    QImage picture;
+    std::string error;
+    if (!LoadGraphPicture(c.input, picture, error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    return SaveBitmap(picture, c.output);
 }
 
 // The group in hand as Go or Group file leaves it; the exit status when that failed.
@@ -99,8 +135,11 @@ std::string Joined(const std::vector<std::int32_t>& values) {
 }
 
 void PrintAxes(GraphGroup& g) {
+    // Drawn for the texts' widths in the graph's own face.
+    ImageCanvas canvas(kGraphWidth, kGraphHeight);
     GraphScaling s;
-    ScaleGraph(g, s);
+    GraphTexts placed;
+    DrawGraphPicture(g, s, canvas, DecimalSeparator(), &placed);
     const ValueAxis axis = DrawnValueAxis(g, s);
     std::cout << "axis " << axis.intervals << " " << axis.decimals << "\n";
     std::string labels;
@@ -114,9 +153,14 @@ void PrintAxes(GraphGroup& g) {
     std::vector<std::int32_t> xs(s.PointX.Items().begin(), s.PointX.Items().begin() + g.RowCount);
     std::cout << "x" << Joined(xs) << "\n";
     for (int i : columns) std::cout << "y " << i << Joined(s.PointY[i].Items()) << "\n";
+    for (const PlacedText& t : placed.legends)
+        std::cout << "legend " << t.column << " " << t.x << " " << t.width << " " << t.text << "\n";
+    for (const PlacedText& t : placed.yearLabels)
+        std::cout << "yearlabel " << t.x << " " << t.width << " " << t.text << "\n";
 }
 
 int Run(const Command& c) {
+    if (c.open) return OpenAndSave(c);
     if (const int status = LoadGroup(c); status != 0) return status;
     GraphGroup g = CopyGroupInHand(DataMod, SeriesPresent);
     if (!GraphHasData(g)) {
@@ -130,14 +174,7 @@ int Run(const Command& c) {
     ImageCanvas canvas(kGraphWidth, kGraphHeight);
     GraphScaling& s = GraphScale;
     DrawGraphPicture(g, s, canvas, DecimalSeparator());
-    // Save graph's name: always a bitmap's.
-    const std::string out = ChangeExtension(c.output, ".bmp");
-    std::string error;
-    if (!SaveGraphBitmap(canvas.Image(), out, error)) {
-        std::cerr << error << "\n";
-        return 1;
-    }
-    return 0;
+    return SaveBitmap(canvas.Image(), c.output);
 }
 
 }  // namespace

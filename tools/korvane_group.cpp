@@ -8,7 +8,8 @@
 //
 // Lines go to standard output, one per line with "\n"; the window's messages
 // go to standard error. Exit status: 0 done, 1 a failure (its message
-// given), 3 when FILE.prn is not a group file, 2 for a wrong command line.
+// given), 3 when FILE.prn is not a group file, 2 for a wrong command line
+// (an OUT.prn that names a folder among them).
 // The source line names the result file by its absolute path, as in the window.
 #include <cstdlib>
 #include <iostream>
@@ -46,6 +47,9 @@ bool Category(const std::string& text, int& n) {
 int Run(const std::vector<std::string>& args) {
     TDataMod& dm = DataMod;
     const std::string& command = args[0];
+    // The file written is the last argument of save and of open with OUT.prn.
+    const bool writes = command == "save" || (command == "open" && args.size() == 3);
+    if (writes && NamesAFolder(args.back())) return Usage();
     if ((command == "table" && args.size() == 3) || (command == "save" && args.size() == 4)) {
         int n = 0;
         if (!Category(args[1], n)) return Usage();

@@ -4,6 +4,7 @@
 #include "output/core/graph_drawing.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/errors.h"
 #include "platform/core/file_system.h"
@@ -25,8 +26,8 @@ struct GroupStyle {
     bool navyCaption;
     std::int32_t remarkX;
     const char* remark;     // nullptr: none
-    const char* names[8];   // by column 1..7 (element 0 unused)
-    const Colour* colours;  // by column 1..7 (element 0 unused)
+    const char* names[kGroupColumns + 1];  // by column 1..8 (element 0 unused)
+    const Colour* colours;                 // by column 1..8 (element 0 unused)
     bool widePen;           // curves 2 pixels wide
 };
 
@@ -35,55 +36,56 @@ constexpr const char* kRemarkKd = "Only applicable values are shown depending on
 constexpr const char* kRemarkEmployed = "Only applicable values are shown depending on the parameter values employed";
 constexpr const char* kRemarkGiven = "Only applicable values are shown depending on the parameter values given";
 
-// Column colours by column 1..7.
-constexpr Colour kSalinityColours[8] = {{}, kBlue, kGreen, kRed, kLime, kSilver, kFuchsia, kLightOrange};
-constexpr Colour kDischargeColours[8] = {{}, kBlue, kRed, kGreen, kLightOrange, {}, {}, {}};
-constexpr Colour kFlowColours[8] = {{}, kBlue, kGreen, kRed, kLime, {}, {}, {}};
-constexpr Colour kIrrigationColours[8] = {{}, kGreen, kFuchsia, kRed, kBlue, kMaroon, {}, {}};
-constexpr Colour kNavyColours[8] = {{}, kNavy, kNavy, kNavy, kNavy, kNavy, kNavy, kNavy};
+// Column colours by column 1..8.
+constexpr Colour kSalinityColours[kGroupColumns + 1] = {{},      kBlue,    kGreen,       kRed,     kLime,
+                                                        kSilver, kFuchsia, kLightOrange, kC3Colour};
+constexpr Colour kDischargeColours[kGroupColumns + 1] = {{}, kBlue, kRed, kGreen, kLightOrange, {}, {}, {}, {}};
+constexpr Colour kFlowColours[kGroupColumns + 1] = {{}, kBlue, kGreen, kRed, kLime, {}, {}, {}, {}};
+constexpr Colour kIrrigationColours[kGroupColumns + 1] = {{}, kGreen, kFuchsia, kRed, kBlue, kMaroon, {}, {}, {}};
+constexpr Colour kNavyColours[kGroupColumns + 1] = {{}, kNavy, kNavy, kNavy, kNavy, kNavy, kNavy, kNavy, kNavy};
 
 GroupStyle StyleOf(GraphKey key) {
     // caption, navy caption, remark x, remark, legend names by column, colours, wide pen
     switch (key) {
         case GraphKey::CrA:
             return {"Soil salinity, EC in dS/m", false, 300, kRemarkKr,
-                    {"", "CrA", "CrB", "CrU", "Cr4", "C0*", "C1*", "C2*"}, kSalinityColours, true};
+                    {"", "CrA", "CrB", "CrU", "Cr4", "C0*", "C1*", "C2*", "C3*"}, kSalinityColours, true};
         case GraphKey::Cxf:
             return {"Other salinities, EC in dS/m", false, 300, kRemarkKd,
-                    {"", "Cxf", "CxA", "Cxb", "Cqf", "Ci", "Cd", "Cw"}, kSalinityColours, true};
+                    {"", "Cxf", "CxA", "Cxb", "Cqf", "Ci", "Cd", "Cw", ""}, kSalinityColours, true};
         case GraphKey::Zs:
             return {"Salt storage Zs in m.dS/m", true, 0, nullptr,
-                    {"", "", "", "", "", "", "Zs", ""}, kNavyColours, false};
+                    {"", "", "", "", "", "", "Zs", "", ""}, kNavyColours, false};
         case GraphKey::Gd:
             return {"Drain/well discharge (m/season)", false, 293, kRemarkEmployed,
-                    {"", "Gd", "Ga", "Gb", "Gw", "", "", ""}, kDischargeColours, false};
+                    {"", "Gd", "Ga", "Gb", "Gw", "", "", "", ""}, kDischargeColours, false};
         case GraphKey::A:
             return {"Area fractions (%)", false, 293, kRemarkEmployed,
-                    {"", "A", "B", "U", "Uc", "", "", ""}, kDischargeColours, false};
+                    {"", "A", "B", "U", "Uc", "", "", "", ""}, kDischargeColours, false};
         case GraphKey::Dw:
             return {nullptr, false, 0, nullptr,
-                    {"", "", "", "", "", "Dw", "", ""}, kNavyColours, false};
+                    {"", "", "", "", "", "Dw", "", "", ""}, kNavyColours, false};
         case GraphKey::Kr:
             return {"Crop rotation index (-)", true, 0, nullptr,
-                    {"", "", "", "", "", "Kr", "", ""}, kNavyColours, false};
+                    {"", "", "", "", "", "Kr", "", "", ""}, kNavyColours, false};
         case GraphKey::LrA:
             return {"Pecolation in m/season", false, 300, kRemarkGiven,
-                    {"", "LrA", "LrB", "LrU", "LrAve", "", "", ""}, kFlowColours, false};
+                    {"", "LrA", "LrB", "LrU", "LrAve", "", "", "", ""}, kFlowColours, false};
         case GraphKey::RrA:
             return {"Capillary rise in m/season", false, 300, kRemarkGiven,
-                    {"", "RrA", "RrB", "RrU", "RrAve", "", "", ""}, kFlowColours, false};
+                    {"", "RrA", "RrB", "RrU", "RrAve", "", "", "", ""}, kFlowColours, false};
         case GraphKey::It:
             return {"Irrigation data in m/season", false, 300, kRemarkGiven,
-                    {"", "It", "Is", "Io", "IaA", "IaB", "", ""}, kIrrigationColours, false};
+                    {"", "It", "Is", "Io", "IaA", "IaB", "", "", ""}, kIrrigationColours, false};
         case GraphKey::FfA:
             return {"Efficiency/sufficiency in %", false, 300, kRemarkGiven,
-                    {"", "FfA", "FfB", "FfT", "JsA", "JsB", "", ""}, kIrrigationColours, false};
+                    {"", "FfA", "FfB", "FfT", "JsA", "JsB", "", "", ""}, kIrrigationColours, false};
         case GraphKey::EaU:
             return {"Actual evaporation from unirrigated land, m/season", true, 0, nullptr,
-                    {"", "", "", "", "", "", "EaU", ""}, kNavyColours, false};
+                    {"", "", "", "", "", "", "EaU", "", ""}, kNavyColours, false};
         case GraphKey::Unknown: break;
     }
-    return {nullptr, false, 0, nullptr, {"", "", "", "", "", "", "", ""}, kNavyColours, false};
+    return {nullptr, false, 0, nullptr, {"", "", "", "", "", "", "", "", ""}, kNavyColours, false};
 }
 
 Curve CurveOf(GraphKey key, int column) {
@@ -114,9 +116,24 @@ Colour SeasonColour(std::int32_t season) {
     }
 }
 
+// Per drawn column, per row: the group holds the value as not applicable
+// (a negative mark). Taken before the scaling zeroes the negatives.
+using NotApplicableRows = PerColumn<std::vector<bool>>;
+
+NotApplicableRows NotApplicableOf(const GraphGroup& g) {
+    NotApplicableRows rows;
+    for (int i : DrawnColumns(g)) {
+        const std::vector<double>& values = g.Series[i].Items();
+        rows[i].reserve(values.size());
+        for (double v : values) rows[i].push_back(v < 0);
+    }
+    return rows;
+}
+
 class GraphPainter {
 public:
-    GraphPainter(const GraphGroup& g, const GraphScaling& s, Canvas& c) : g_(g), s_(s), c_(c) {}
+    GraphPainter(const GraphGroup& g, const GraphScaling& s, Canvas& c, NotApplicableRows notApplicable)
+        : g_(g), s_(s), c_(c), notApplicable_(std::move(notApplicable)) {}
 
     void Draw(char sep) {
         Background();
@@ -131,6 +148,9 @@ public:
         Axes();
         Footer();
     }
+
+    // The legends and year labels drawn, once the drawing is done.
+    GraphTexts TakeTexts() { return std::move(texts_); }
 
 private:
     PixelPoint Point(std::int32_t x, std::int32_t y) const { return {x, y}; }
@@ -170,9 +190,40 @@ private:
         }
     }
 
+    // The year labels that stand clear of one another: from about 40 years
+    // on the year ends lie closer than a label is wide. Ticks are all drawn.
+    std::vector<PlacedText> ClearYearLabels(std::int32_t originEnd) {
+        std::vector<PlacedText> labels;
+        const std::int32_t gap = c_.TextWidth(" ");
+        std::int32_t lastYear = 0;
+        for (std::int32_t year = 0; year < g_.Ny; ++year) {
+            const std::int32_t j = year * g_.Ns + g_.Ns - 1;
+            if (j >= g_.RowCount) break;
+            lastYear = year + 1;
+        }
+        for (std::int32_t year = 1; year <= lastYear; ++year) {
+            const std::string text = IntToText(year);
+            const PlacedText label{0, s_.PointX[year * g_.Ns - 1] - 5, c_.TextWidth(text), text};
+            const auto clears = [&](const PlacedText& before) { return label.x >= before.x + before.width + gap; };
+            const bool clearOfOrigin = label.x >= originEnd + gap;
+            if (year == lastYear) {
+                // The axis' last year is kept; the labels it would cover give way.
+                while (!labels.empty() && !clears(labels.back())) labels.pop_back();
+                if (labels.empty() && !clearOfOrigin) break;
+                labels.push_back(label);
+            } else if (labels.empty() ? clearOfOrigin : clears(labels.back())) {
+                labels.push_back(label);
+            }
+        }
+        return labels;
+    }
+
     void TimeAxis() {
-        c_.TextOut({65, 380}, "0");
+        const std::string origin = "0";
+        c_.TextOut({65, 380}, origin);
         c_.TextOut({625, 395}, "Year");
+        const std::vector<PlacedText> labels = ClearYearLabels(65 + c_.TextWidth(origin));
+        std::size_t next = 0;
         for (std::int32_t year = 0; year < g_.Ny; ++year) {
             for (std::int32_t season = 1; season <= g_.Ns; ++season) {
                 const std::int32_t j = year * g_.Ns + season - 1;
@@ -180,7 +231,10 @@ private:
                 if (j >= g_.RowCount) return;
                 const std::int32_t x = s_.PointX[j];
                 if (season == g_.Ns) {
-                    c_.TextOut({x - 5, 380}, IntToText(year + 1));
+                    if (next < labels.size() && labels[next].text == IntToText(year + 1)) {
+                        c_.TextOut({labels[next].x, 380}, labels[next].text);
+                        texts_.yearLabels.push_back(labels[next++]);
+                    }
                     Line({x, kPlotBottom}, {x, kPlotBottom + 6});
                 } else {
                     Line({x, kPlotBottom}, {x, kPlotBottom + 4});
@@ -202,11 +256,19 @@ private:
             c_.SetFontBold(true);
         }
         std::int32_t count = 0;
+        std::int32_t previousEnd = 0;  // where the legend before ends
         for (int i : DrawnColumns(g_)) {
             const Colour colour = style.colours[i];
             c_.SetFontColour(colour);
-            const PixelPoint at = g_.Key == GraphKey::Dw ? PixelPoint{80, 50} : PixelPoint{85 + 50 * count, 70};
-            c_.TextOut(at, LegendText(g_.Key, i, s_.SeriesFactor[i]));
+            const std::string legend = LegendText(g_.Key, i, s_.SeriesFactor[i]);
+            // A longer legend does not lose its tail under the next one's box.
+            PixelPoint at{85 + 50 * count, 70};
+            if (count > 0) at.x = std::max(at.x, previousEnd + c_.TextWidth(" "));
+            if (g_.Key == GraphKey::Dw) at = {80, 50};
+            const std::int32_t width = c_.TextWidth(legend);
+            c_.TextOut(at, legend);
+            texts_.legends.push_back({i, at.x, width, legend});
+            previousEnd = at.x + width;
             ++count;
             c_.SetPenColour(colour);
             c_.SetPenWidth(style.widePen ? 2 : 1);
@@ -227,26 +289,31 @@ private:
         c_.SetBrushColour(kLabelGround);
     }
 
-    // A not-applicable value (or one at the axis bottom) lies on the bottom
-    // edge: the line keeps the height before it, dotted silver, or white (a
-    // gap) while the same season stays so in the next two years; the climb
-    // back from the edge is white.
+    // A season the group holds as not applicable (mapped onto the bottom
+    // edge) keeps the height before it, dotted silver, or white (a gap) when
+    // the same season lies at one height one and two years later; the line from
+    // such seasons at the start, before any value, to the first value is
+    // white. A real value on the axis bottom is drawn as any other.
     void SalinityPolyline(int i, Colour colour) {
         std::vector<std::int32_t> p = s_.PointY[i].Items();
+        const std::vector<bool>& notApplicable = notApplicable_[i];
         const auto& x = s_.PointX;
         const std::int32_t rows = g_.RowCount;
+        bool valueBefore = !notApplicable.at(0);
         for (std::int32_t j = 1; j < rows; ++j) {
             const auto at = [&](std::int32_t k) { return p.at(static_cast<std::size_t>(k)); };
-            if (at(j) == kPlotBottom) {
+            const bool applicable = !notApplicable.at(static_cast<std::size_t>(j));
+            if (!applicable) {
                 p[j] = p[j - 1];
                 c_.SetPenStyle(PenStyle::Dotted);
                 c_.SetPenWidth(1);
                 c_.SetPenColour(kSilver);
                 if (j < rows - 2 * g_.Ns && at(j + g_.Ns) == at(j + 2 * g_.Ns)) c_.SetPenColour(kWhite);
-            } else if (at(j - 1) == kPlotBottom && at(j) < kPlotBottom) {
+            } else if (!valueBefore) {
                 p[j - 1] = p[j];
                 c_.SetPenColour(kWhite);
             }
+            valueBefore = valueBefore || applicable;
             Line({x[j - 1], p[j - 1]}, {x[j], p[j]});
             c_.SetPenStyle(PenStyle::Solid);
             c_.SetPenWidth(2);
@@ -303,6 +370,8 @@ private:
     const GraphGroup& g_;
     const GraphScaling& s_;
     Canvas& c_;
+    const NotApplicableRows notApplicable_;
+    GraphTexts texts_;  // the legends and year labels drawn
 };
 
 }  // namespace
@@ -385,7 +454,7 @@ std::vector<std::string> ValueAxisLabels(const ValueAxis& axis, char sep) {
 }
 
 std::string LegendText(GraphKey key, int column, std::int32_t factor) {
-    if (column < 1 || column > 7) throw RangeError();
+    if (column < 1 || column > kGroupColumns) throw RangeError();
     std::string name = StyleOf(key).names[column];
     // The area group shows its names alone.
     if (factor <= 1 || key == GraphKey::A) return name;
@@ -393,9 +462,12 @@ std::string LegendText(GraphKey key, int column, std::int32_t factor) {
     return name + IntToText(factor);
 }
 
-bool DrawGraphPicture(GraphGroup& g, GraphScaling& s, Canvas& canvas, char decimalSeparator) {
+bool DrawGraphPicture(GraphGroup& g, GraphScaling& s, Canvas& canvas, char decimalSeparator, GraphTexts* placed) {
     if (!GraphHasData(g)) return false;
+    NotApplicableRows notApplicable = NotApplicableOf(g);
     ScaleGraph(g, s);
-    GraphPainter(g, s, canvas).Draw(decimalSeparator);
+    GraphPainter painter(g, s, canvas, std::move(notApplicable));
+    painter.Draw(decimalSeparator);
+    if (placed != nullptr) *placed = painter.TakeTexts();
     return true;
 }

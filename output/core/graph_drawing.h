@@ -15,12 +15,15 @@
 inline constexpr std::int32_t kGraphWidth = 747;
 inline constexpr std::int32_t kGraphHeight = 447;
 
-// The message when a group has nothing to draw.
 // The graph's own colours beside the standard ones: the ground of its
-// labels and the fourth drain-discharge and seventh salinity curve.
+// labels, the fourth drain-discharge and seventh salinity curve, and the
+// eighth salinity curve (C3*), a brown that stands apart from the other
+// seven on white.
 inline constexpr Colour kLabelGround{250, 255, 245};
 inline constexpr Colour kLightOrange{253, 213, 138};
+inline constexpr Colour kC3Colour{150, 75, 0};
 
+// The message when a group has nothing to draw.
 inline constexpr char kNoGraphDataMessage[] = "No data present. Graph is not made";
 
 // True when the group has something to draw: a key the graph knows, 1 to 4
@@ -51,8 +54,31 @@ std::vector<std::string> ValueAxisLabels(const ValueAxis& axis, char decimalSepa
 // The legend of column i: its name, with "*" and the factor when that is above 1.
 std::string LegendText(GraphKey key, int column, std::int32_t factor);
 
+// A text the drawing placed among others of its kind: its left pixel and
+// its width as drawn, and for a legend the column it names.
+struct PlacedText {
+    int column = 0;  // legends only
+    std::int32_t x = 0;
+    std::int32_t width = 0;
+    std::string text;
+    bool operator==(const PlacedText& other) const = default;
+};
+
+// The legends and the year labels drawn, in drawing order. A legend stands
+// at its place (85, 135, 185 ...) or a blank's width after the end of the
+// one before it where that would cover it. A year label is drawn only where
+// it stands a blank's width clear of the label drawn before it (the time
+// axis' "0" first), the last year's label always, in place of those before
+// it that it would cover.
+struct GraphTexts {
+    std::vector<PlacedText> legends;
+    std::vector<PlacedText> yearLabels;
+};
+
 // Scales the group and draws its graph on a canvas of kGraphWidth x
-// kGraphHeight. Returns false, without touching the canvas or the scaling
-// state, when GraphHasData is false. Throws RangeError when a value is too
-// large for the pixel arithmetic; the canvas may then be partly drawn.
-bool DrawGraphPicture(GraphGroup& group, GraphScaling& s, Canvas& canvas, char decimalSeparator);
+// kGraphHeight; `placed`, when given, receives the legends and year labels
+// drawn. Returns false, without touching the canvas or the scaling state,
+// when GraphHasData is false. Throws RangeError when a value is too large
+// for the pixel arithmetic; the canvas may then be partly drawn.
+bool DrawGraphPicture(GraphGroup& group, GraphScaling& s, Canvas& canvas, char decimalSeparator,
+                      GraphTexts* placed = nullptr);

@@ -27,16 +27,16 @@ int GraphColumnOfKey(GraphKey key) {
     }
 }
 
-GraphGroup CopyGroupInHand(const TDataMod& dm, const IndexedArray<bool, 1, 7>& present) {
+GraphGroup CopyGroupInHand(const TDataMod& dm, const ColumnFlags& present) {
     GraphGroup g;
     g.Key = GraphKeyOf(dm.GroupKey);
     g.Title1 = dm.GroupTitle1;
     g.Title2 = dm.GroupTitle2;
-    g.FileName = dm.FileName;
-    g.SeriesCount = std::clamp<std::int32_t>(dm.SeriesCount, 0, 7);
-    g.Ns = dm.Ns;
-    g.Ny = dm.Ny;
-    g.Ts = dm.Ts;
+    g.FileName = dm.GroupFileName;
+    g.SeriesCount = std::clamp<std::int32_t>(dm.SeriesCount, 0, kGroupColumns);
+    g.Ns = dm.GroupNs;
+    g.Ny = dm.GroupNy;
+    g.Ts = dm.GroupTs;
     g.Present = present;
 
     // The columns read: 1 to SeriesCount and the key's own column beyond them.
@@ -44,10 +44,10 @@ GraphGroup CopyGroupInHand(const TDataMod& dm, const IndexedArray<bool, 1, 7>& p
     auto read = [&](int i) { return i <= g.SeriesCount || i == own; };
     std::int64_t rows = std::max<std::int32_t>(dm.RowCount, 0);
     rows = std::min<std::int64_t>(rows, static_cast<std::int64_t>(g.Ny) * g.Ns);
-    for (int i = 1; i <= 7; ++i)
+    for (int i = 1; i <= kGroupColumns; ++i)
         if (read(i)) rows = std::min<std::int64_t>(rows, dm.Series[i].Length());
     g.RowCount = static_cast<std::int32_t>(rows);
-    for (int i = 1; i <= 7; ++i) {
+    for (int i = 1; i <= kGroupColumns; ++i) {
         if (!read(i)) {
             g.Present[i] = false;
             continue;

@@ -122,7 +122,7 @@ void ComputeGraphRanges(GraphGroup& g, GraphScaling& s) {
 void ScaleGraphAxes(GraphGroup& g, GraphScaling& s) {
     const int own = GraphColumnOfKey(g.Key);
     // Head room, and every factor back to 1.
-    for (int i = 1; i <= 7; ++i) {
+    for (int i = 1; i <= kGroupColumns; ++i) {
         if (i > g.SeriesCount && i != own) continue;
         s.SeriesMax[i] = Store(X(s.SeriesMax[i]) * kHeadRoom);
         s.SeriesFactor[i] = 1;

@@ -18,19 +18,23 @@ inline constexpr std::int32_t kPlotBottom = 370;
 inline constexpr std::int32_t kPlotWidth = kPlotRight - kPlotLeft;   // 600
 inline constexpr std::int32_t kPlotHeight = kPlotBottom - kPlotTop;  // 300
 
+// One number per column of the group, columns 1 to 8.
+template <typename T>
+using PerColumn = IndexedArray<T, 1, kGroupColumns>;
+
 struct GraphScaling {
-    IndexedArray<double, 1, 7> SeriesMax{};          // largest value; after scaling x 1.1 x factor
-    IndexedArray<double, 1, 7> SeriesMin{};          // smallest value, not below 0 except for Dw; x factor
-    IndexedArray<std::int32_t, 1, 7> SeriesFactor{}; // display factor 1, 10, 100 or 1000
-    IndexedArray<std::int32_t, 1, 7> AxisMin{};      // bottom of the value axis, displayed units
-    IndexedArray<std::int32_t, 1, 7> AxisMax{};      // top of the value axis
-    IndexedArray<std::int32_t, 1, 7> AxisTicks{};    // intervals of the value axis
-    IndexedArray<std::int32_t, 1, 7> AxisDecimals{}; // decimals of its labels
-    GrowableArray<double> SeasonEndMonths;           // months at each season's end; element 0 is 0
-    std::int32_t TotalMonths = 0;                    // length of the time axis, months
-    std::int32_t StartMonth = 0;                     // start of the time axis, always 0
-    GrowableArray<std::int32_t> PointX;              // pixel x of the end of each row's season (+1 unused)
-    IndexedArray<GrowableArray<std::int32_t>, 1, 7> PointY;  // pixel y of each row's value, per column
+    PerColumn<double> SeriesMax{};                 // largest value; after scaling x 1.1 x factor
+    PerColumn<double> SeriesMin{};                 // smallest value, not below 0 except for Dw; x factor
+    PerColumn<std::int32_t> SeriesFactor{};        // display factor 1, 10, 100 or 1000
+    PerColumn<std::int32_t> AxisMin{};             // bottom of the value axis, displayed units
+    PerColumn<std::int32_t> AxisMax{};             // top of the value axis
+    PerColumn<std::int32_t> AxisTicks{};           // intervals of the value axis
+    PerColumn<std::int32_t> AxisDecimals{};        // decimals of its labels
+    GrowableArray<double> SeasonEndMonths;         // months at each season's end; element 0 is 0
+    std::int32_t TotalMonths = 0;                  // length of the time axis, months
+    std::int32_t StartMonth = 0;                   // start of the time axis, always 0
+    GrowableArray<std::int32_t> PointX;            // pixel x of the end of each row's season (+1 unused)
+    PerColumn<GrowableArray<std::int32_t>> PointY; // pixel y of each row's value, per column
 };
 
 // The scaling state of the program's graphs; it lives as long as the program,

@@ -1,5 +1,7 @@
 #include "output/core/group_commands.h"
 
+#include <algorithm>
+
 #include "output/core/group_files.h"
 #include "output/core/group_table.h"
 #include "platform/core/file_system.h"
@@ -35,16 +37,27 @@ void FinishCategoryGroup(TDataMod& dm, int category) {
         for (double& v : dm.Series[i].Items()) v *= factor;
 }
 
-// Category 13: the frequency file beside `resultFile` read into Lines; false
-// after the reader's message. FileName names the result file afterwards.
+// Category 13: the frequency file beside `resultFile` read into Lines and
+// GroupLineCount; false after the reader's message. FileName names the
+// result file afterwards.
 bool ReadFrequencyText(TDataMod& dm, const std::string& resultFile) {
-    dm.FileName = ChangeExtension(resultFile, ".frq");
+    dm.FileName = FrequencyFileOf(resultFile);
     const bool read = dm.ReadTextFile(dm.FileName);
-    dm.FileName = ChangeExtension(dm.FileName, ".res");
+    if (read) dm.GroupLineCount = dm.LineCount;
+    dm.FileName = resultFile;
     return read;
 }
 
 }  // namespace
+
+std::string FrequencyFileOf(const std::string& resultFile) {
+    const std::string ext = FileExtension(resultFile);
+    const bool upper = std::any_of(ext.begin(), ext.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) &&
+                       std::none_of(ext.begin(), ext.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    const std::string same = ChangeExtension(resultFile, upper ? ".FRQ" : ".frq");
+    const std::string other = ChangeExtension(resultFile, upper ? ".frq" : ".FRQ");
+    return !FileExists(same) && FileExists(other) ? other : same;
+}
 
 GroupGoOutcome RunGroupCategory(TDataMod& dm, int category, const std::string& resultFile,
                                 std::vector<std::string>& memo) {
@@ -67,6 +80,7 @@ GroupOpenOutcome OpenGroupFile(TDataMod& dm, const std::string& fileName, std::v
                                const std::function<void()>& textRead) {
     dm.FileName = fileName;
     if (!dm.ReadTextFile(dm.FileName)) return GroupOpenOutcome::CannotRead;
+    DropByteOrderMark(dm.Lines);
     memo = BufferLines(dm);
     if (textRead) textRead();
     if (!dm.ReadGroupFile()) return GroupOpenOutcome::BadContent;

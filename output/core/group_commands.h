@@ -15,11 +15,17 @@ enum class GroupGoOutcome {
     Failed,         // a message was shown; the group in hand and Lines are unchanged
 };
 
-// Go for category 1 to 13 on the result file `resultFile`: FileName := that
-// file, then the group is extracted (Dw negated), its table built, and for
-// the efficiency and area categories every value read multiplied by 100; or,
-// for category 13, the frequency file beside it is read (FileName names the
-// result file again afterwards). `memo` receives the lines to show.
+// The frequency file beside a result file: its extension replaced by ".frq",
+// or ".FRQ" when the result's extension is in capitals, or by the other case
+// where only that file exists ("UP.RES" gives "UP.FRQ", "shown.bak" "shown.frq").
+std::string FrequencyFileOf(const std::string& resultFile);
+
+// Go for category 1 to 13 on the result file `resultFile`, read under that
+// very name: FileName := that file, then the group is extracted (Dw negated),
+// its table built, and for the efficiency and area categories every value
+// read multiplied by 100; or, for category 13, the frequency file beside it
+// (FrequencyFileOf) is read (FileName names the result file again
+// afterwards). `memo` receives the lines to show.
 GroupGoOutcome RunGroupCategory(TDataMod& dm, int category, const std::string& resultFile,
                                 std::vector<std::string>& memo);
 

@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kSourceStart = "\"Data f";
 constexpr const char* kEndOfRows = "#";
 constexpr const char* kDurationsTitle = "Season durations";
+constexpr const char* kMonths = "months";
 constexpr std::size_t kLabelWidth = 14;
 constexpr std::size_t kCellWidth = 10;
 // A row's season number follows the year and its blanks.
@@ -25,6 +26,8 @@ constexpr std::size_t kSeasonStart = 7;
 constexpr int kRowsForSeasons = 4;
 constexpr int kMaxYears = 100;
 constexpr double kMaxMonths = 12.0;
+// The value of a quantity the result file shows as not applicable.
+constexpr double kNotApplicable = -1;
 
 // The integer after the first 7 characters of a row: its season number.
 bool RowSeason(const std::string& row, int& season) {
@@ -37,6 +40,18 @@ bool RowSeason(const std::string& row, int& season) {
     if (pos == start || !TryTextToInt(row.substr(start, pos - start), value)) return false;
     season = value;
     return true;
+}
+
+// The columns the rows hold: the key's own, or those of a file written
+// before the key had them all (CrA without C3*) when no row reaches beyond those.
+int RowColumns(const GroupKeyInfo& info, const LineSet& lines, std::int32_t firstRow, std::int32_t rows) {
+    if (info.olderFileColumns == 0) return info.fileColumns;
+    const std::size_t end = kLabelWidth + kCellWidth * static_cast<std::size_t>(info.olderFileColumns);
+    for (std::int32_t r = firstRow; r < firstRow + rows; ++r) {
+        const std::string& row = lines[r];
+        if (row.size() > end && !Trimmed(std::string_view(row).substr(end)).empty()) return info.fileColumns;
+    }
+    return info.olderFileColumns;
 }
 
 std::string CannotOpenMessage(const std::string& fileName) {
@@ -60,7 +75,7 @@ bool WriteOrReport(const std::string& fileName, const std::vector<std::string>& 
 std::string SeasonDurationsLine(int ns, const SeasonArray& ts) {
     std::string line;
     for (int s = 1; s <= ns; ++s) line += FormatFixed(ts[s], 5, 1) + "  ";
-    return line + "months";
+    return line + kMonths;
 }
 
 std::vector<std::string> GroupFileLines(const std::string& source, const LineSet& lines, std::int32_t first,
@@ -79,8 +94,18 @@ std::int32_t TableLinesStart(const LineSet& lines) {
     return lines.Length() > 0 && StartsWith(lines[0], kSourceStart) ? 1 : 0;
 }
 
+void DropByteOrderMark(LineSet& lines) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (lines.Length() > 0 && StartsWith(lines[0], kMark)) lines[0].erase(0, kMark.size());
+}
+
 bool ParseGroupFile(const LineSet& lines, std::int32_t count, const std::string& fileName, GroupFileContent& out) {
     if (count < 1 || !StartsWith(lines[0], kSourceStart)) return false;
+    // From here on the file claims to be a group file: a defect is named.
+    const auto refuse = [&fileName](const std::string& defect) {
+        throw KorvaneError("The group file \"" + fileName + "\" " + defect + ".");
+    };
+    const auto lineNumber = [](std::int32_t index) { return IntToText(index + 1); };
     // The rows end at the "#" line, whatever follows the durations.
     std::int32_t hash = -1;
     for (std::int32_t i = 4; i < count; ++i) {
@@ -89,7 +114,10 @@ bool ParseGroupFile(const LineSet& lines, std::int32_t count, const std::string&
             break;
         }
     }
-    if (hash < 0 || hash + 2 >= count || Trimmed(lines[hash + 1]) != kDurationsTitle) return false;
+    if (hash < 0) refuse("has no \"#\" line after its rows");
+    if (hash + 1 >= count || Trimmed(lines[hash + 1]) != kDurationsTitle)
+        refuse("has no \"Season durations\" line after its \"#\" line (line " + lineNumber(hash) + ")");
+    if (hash + 2 >= count) refuse("has no durations line after \"Season durations\"");
 
     GroupFileContent c;
     c.source = lines[0];
@@ -98,44 +126,58 @@ bool ParseGroupFile(const LineSet& lines, std::int32_t count, const std::string&
     c.heading = lines[3];
     const std::vector<std::string> headingWords =
         Words(c.heading.size() > kLabelWidth ? c.heading.substr(kLabelWidth) : std::string());
-    if (headingWords.empty()) return false;
+    if (headingWords.empty()) refuse("names no group in its heading (line 4)");
     c.key = headingWords.front();
     const GroupKeyInfo* info = FindGroupKey(c.key);
-    if (info == nullptr) return false;
+    if (info == nullptr) refuse("names the unknown group \"" + c.key + "\" in its heading (line 4)");
 
     const std::int32_t rows = hash - 4;
+    if (rows == 0) refuse("has no rows");
     for (std::int32_t r = 0; r < std::min<std::int32_t>(rows, kRowsForSeasons); ++r) {
         int season = 0;
-        if (!RowSeason(lines[4 + r], season) || season < 1 || season > 4) return false;
+        if (!RowSeason(lines[4 + r], season)) refuse("gives no season number on line " + lineNumber(4 + r));
+        if (season < 1 || season > 4)
+            refuse("gives the season number " + IntToText(season) + " on line " + lineNumber(4 + r) +
+                   " (1 to 4 expected)");
         c.Ns = std::max(c.Ns, season);
     }
-    if (c.Ns < 1 || rows < c.Ns) return false;
+    if (rows < c.Ns)
+        refuse("has " + IntToText(rows) + " rows, fewer than the " + IntToText(c.Ns) + " seasons of one year");
     // A group that ends inside its last year keeps every row.
     c.Ny = (rows + c.Ns - 1) / c.Ns;
-    if (c.Ny > kMaxYears) return false;
+    if (c.Ny > kMaxYears)
+        refuse("holds " + IntToText(c.Ny) + " years (at most " + IntToText(kMaxYears) + ")");
 
-    const std::vector<std::string> durations = Words(lines[hash + 2]);
-    if (static_cast<int>(durations.size()) < c.Ns) return false;
+    // Written with a point; a spreadsheet in a comma locale writes a comma.
+    std::vector<std::string> durations = Words(lines[hash + 2]);
+    if (!durations.empty() && durations.back() == kMonths) durations.pop_back();
+    if (static_cast<int>(durations.size()) < c.Ns)
+        refuse("gives fewer durations than its " + IntToText(c.Ns) + " seasons on line " + lineNumber(hash + 2));
     for (int s = 1; s <= c.Ns; ++s) {
+        const std::string& text = durations[static_cast<std::size_t>(s - 1)];
         double months = 0;
-        if (!TryTextToFloat(durations[static_cast<std::size_t>(s - 1)], '.', months) || months < 0 ||
-            months > kMaxMonths)
-            return false;
+        const bool number = TryTextToFloat(text, '.', months) || TryTextToFloat(text, ',', months);
+        if (!number || months < 0 || months > kMaxMonths)
+            refuse("gives no duration of 0 to 12 months for season " + IntToText(s) + " on line " +
+                   lineNumber(hash + 2));
         c.Ts[static_cast<std::size_t>(s - 1)] = months;
     }
 
-    c.values.seriesCount = info->fileColumns;
+    c.values.seriesCount = RowColumns(*info, lines, 4, rows);
     c.values.rowCount = rows;
     for (std::int32_t r = 0; r < rows; ++r) {
         const std::string& row = lines[4 + r];
-        for (int i = 1; i <= info->fileColumns; ++i) {
+        for (int i = 1; i <= c.values.seriesCount; ++i) {
             const std::size_t start = kLabelWidth + kCellWidth * static_cast<std::size_t>(i - 1);
             const std::string cell =
                 start < row.size() ? WithoutBlanks(std::string_view(row).substr(start, kCellWidth)) : "";
             if (cell.empty())
                 throw KorvaneError("The group file \"" + fileName + "\" has no value in column " + IntToText(i) +
                                    " of line " + IntToText(5 + r) + ".");
-            double v = 0;
+            // A hyphen or n.a. gives the not-applicable mark Go gives (-1, x 100
+            // for percentages), so the graph treats it alike; the keys whose
+            // cells are always numbers have no such mark.
+            double v = info->alwaysNumber ? 0 : kNotApplicable * info->fileFactor;
             if (cell != "-" && cell != "n.a.") v = StrToFloatAnySep(cell) * info->fileFactor;
             c.values.columns[static_cast<std::size_t>(i - 1)].push_back(v);
         }
@@ -151,9 +193,9 @@ void StoreGroupFile(TDataMod& dm, const GroupFileContent& content) {
     dm.GroupTitle1 = content.title1;
     dm.GroupTitle2 = content.title2;
     dm.GroupHeading = content.heading;
-    dm.Ns = static_cast<std::uint8_t>(content.Ns);
-    dm.Ny = static_cast<std::uint8_t>(content.Ny);
-    for (int s = 1; s <= content.Ns; ++s) dm.Ts[s] = content.Ts[static_cast<std::size_t>(s - 1)];
+    dm.GroupNs = static_cast<std::uint8_t>(content.Ns);
+    dm.GroupNy = static_cast<std::uint8_t>(content.Ny);
+    for (int s = 1; s <= content.Ns; ++s) dm.GroupTs[s] = content.Ts[static_cast<std::size_t>(s - 1)];
 }
 
 void MarkGroupFileColumns(TDataMod& dm) {
@@ -171,20 +213,22 @@ void MarkGroupFileColumns(TDataMod& dm) {
 bool TDataMod::WriteGroupFile(const std::string& fileName) {
     // The whole text first: a group that cannot be written leaves no file behind.
     const std::vector<std::string> lines =
-        GroupFileLines(GroupSource, Lines, TableLinesStart(Lines), RowCount, Ns, Ts);
+        GroupFileLines(GroupSource, Lines, TableLinesStart(Lines), RowCount, GroupNs, GroupTs);
     return WriteOrReport(fileName, lines);
 }
 
 bool TDataMod::WriteLines(const std::string& fileName) {
     std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(std::max<std::int32_t>(LineCount, 0)));
-    for (std::int32_t i = 0; i < LineCount; ++i) lines.push_back(Lines[i]);
+    // The text's own count: an input file read since sets LineCount, not Lines.
+    lines.reserve(static_cast<std::size_t>(std::max<std::int32_t>(GroupLineCount, 0)));
+    for (std::int32_t i = 0; i < GroupLineCount; ++i) lines.push_back(Lines[i]);
     return WriteOrReport(fileName, lines);
 }
 
 bool TDataMod::ReadGroupFile() {
     NotGroupFile = false;
     if (!ReadTextFile(FileName)) return false;
+    DropByteOrderMark(Lines);
     GroupFileContent content;
     try {
         if (!ParseGroupFile(Lines, LineCount, FileName, content)) {
@@ -197,5 +241,7 @@ bool TDataMod::ReadGroupFile() {
     }
     // The group in hand changes only once every row has been read.
     StoreGroupFile(*this, content);
+    GroupFileName = FileName;
+    GroupLineCount = LineCount;
     return true;
 }

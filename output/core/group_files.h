@@ -7,12 +7,14 @@
 // durations" and the durations line (each season's months right-aligned in 5
 // characters with one decimal and a point, two blanks, then "months").
 //
-// The reader accepts cells in either decimal separator and trailing empty
-// lines (its rows end at the "#" line). A file is not a group file when it
-// does not begin with the quoted "Data f", lacks the "#", "Season durations"
-// and durations lines, names no known key in its heading, has rows without a
-// season number of 1 to 4, fewer rows than one year or more than 100 years,
-// or durations outside 0 to 12 months.
+// The reader accepts cells and durations in either decimal separator, a
+// leading UTF-8 byte-order mark (as a spreadsheet may write one) and
+// trailing empty lines (its rows end at the "#" line). A file is not a group
+// file when it does not begin with the quoted "Data f". One that does is
+// refused with a message naming the defect when it lacks the "#", "Season
+// durations" or durations line, names no known key in its heading, has no
+// rows, rows without a season number of 1 to 4, fewer rows than one year or
+// more than 100 years, durations outside 0 to 12 months, or a cell missing.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -41,21 +43,27 @@ std::int32_t TableLinesStart(const LineSet& lines);
 struct GroupFileContent {
     std::string source, title1, title2, heading;  // lines 1 to 4 as they stand
     std::string key;                               // the heading's first column name
-    GroupValues values;                            // the columns of the key, every value read (x 100 for A and FfA)
+    GroupValues values;                            // the columns of the key, every value read (x 100 for A and
+                                                   // FfA); "-" and "n.a." -1 (x 100), 0 for Dw and Kr
     int Ns = 0;                                    // the largest season number of the first four rows
     int Ny = 0;                                    // rows divided by Ns, rounded up
     std::array<double, 4> Ts{};                    // months of seasons 1 to Ns
 };
 
-// Reads the first `count` lines of `lines` as a group file. False when it is
-// not a group file (out unchanged then). Throws KorvaneError naming `fileName`
-// for a row without a cell, and ConversionError (naming the text) for a cell
-// that is neither "-", "n.a." nor a number in either separator.
+// Removes a UTF-8 byte-order mark from the start of the first line, so the
+// file reads, shows and saves again as the same file without one would.
+void DropByteOrderMark(LineSet& lines);
+
+// Reads the first `count` lines of `lines` as a group file. False when it
+// does not begin with the source line (out unchanged then). Throws
+// KorvaneError naming `fileName` and the defect for a damaged group file
+// (above), and ConversionError (naming the text) for a cell that is neither
+// "-", "n.a." nor a number in either separator.
 bool ParseGroupFile(const LineSet& lines, std::int32_t count, const std::string& fileName, GroupFileContent& out);
 
 // Makes a group file's content the group in hand: Series, RowCount,
 // SeriesCount, GroupKey, GroupSource, GroupTitle1, GroupTitle2, GroupHeading,
-// and the time frame Ns, Ny and Ts of seasons 1 to Ns.
+// and its time frame GroupNs, GroupNy and GroupTs of seasons 1 to GroupNs.
 void StoreGroupFile(TDataMod& dm, const GroupFileContent& content);
 
 // After a group file is opened: SeriesPresent of each column read that holds

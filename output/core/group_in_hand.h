@@ -5,4 +5,4 @@
 // the graph reads it.
 #include "platform/core/arrays.h"
 
-extern IndexedArray<bool, 1, 7> SeriesPresent;
+extern ColumnFlags SeriesPresent;

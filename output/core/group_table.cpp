@@ -13,42 +13,42 @@ constexpr int kNumberWidth = kCellWidth - 1;
 constexpr const char* kHyphenCell = "   -      ";
 constexpr const char* kNotAvailableCell = "  n.a.    ";
 
-// The CrA heading names C3* as well, although the group holds seven columns.
 const GroupKeyInfo kKeys[] = {
+    // Files written before the group had its C3* column hold seven.
     {"CrA", "Soil salinities of the root zone CrA (irr. A crops), CrB (irr. B crops),",
      "CrU (not irr.), Cr4 (full rotation) and outside (C*) in dS/m, see symbols",
-     " Year Season    CrA       CrB       CrU       Cr4       C0*       C1*       C2*       C3*", 1, 7, false, 7,
-     0, 1},
+     " Year Season    CrA       CrB       CrU       Cr4       C0*       C1*       C2*       C3*", 1, 8, false, 8,
+     0, 1, 7},
     {"Cxf", "Salinity of the trans. zone (Cxf, Cxa, Cxb), aquifer (Cqf), (mixed) irrigation",
      "water (Ci), drainage (Cd) and well water (Cw) EC in dS/m, see symbols list",
-     " Year Season    Cxf       Cxa       Cxb       Cqf       Ci        Cd        Cw", 1, 7, false, 7, 0, 1},
+     " Year Season    Cxf       Cxa       Cxb       Cqf       Ci        Cd        Cw", 1, 7, false, 7, 0, 1, 0},
     {"Zs", "Salt storage above the soil surface (Zs) in m.dS/m per season",
-     "only when the water table is above the surface, see symbols list", " Year Season    Zs", 6, 6, false, 1, 6, 1},
+     "only when the water table is above the surface, see symbols list", " Year Season    Zs", 6, 6, false, 1, 6, 1, 0},
     {"Gd", "Drain (Gd, Ga, Gb) and well (Gw) discharge in m/season",
      "Ga and Gb are drainage flows above and below drain level, see symbols list",
-     " Year Season    Gd        Ga        Gb        Gw ", 1, 4, false, 4, 0, 1},
+     " Year Season    Gd        Ga        Gb        Gw ", 1, 4, false, 4, 0, 1, 0},
     {"Dw", "Depth of the water table Dw in m",
      "When the watertable is below soil surface the depth is given as a negative value", " Year Season     Dw", 5,
-     5, true, 1, 5, 1},
+     5, true, 1, 5, 1, 0},
     {"LrA", "Water percolating down to the water table in A land (LrA), B land (RrB),",
      "unirrigated U land (LrU), and total area average (Lr) in m/season, see symbols list",
-     " Year Season    LrA       LrB       LrU       Lr", 1, 4, false, 4, 0, 1},
+     " Year Season    LrA       LrB       LrU       Lr", 1, 4, false, 4, 0, 1, 0},
     {"RrA", "Capillary rise up from the water table in A land (RrA), B land (RrB),",
      "unirrigated U land (RrU) and total area average (Rr) in m/season, see symbols list",
-     " Year Season    RrA       RrB       RrU       Rr", 1, 4, false, 4, 0, 1},
+     " Year Season    RrA       RrB       RrU       Rr", 1, 4, false, 4, 0, 1, 0},
     {"It", "Amounts of irrigation water (m/season), It = total, Is = net, Io = bypass,",
      "IaA and IaB are field applications to land under A and B crops, see symbols",
-     " Year Season     It        Is        Io       IaA       IaB", 1, 5, false, 5, 0, 1},
+     " Year Season     It        Is        Io       IaA       IaB", 1, 5, false, 5, 0, 1, 0},
     {"FfA", "Irrigation efficiency in A (FfA) and B land (FfB) and total (Fft)",
      "sufficiency in A (JsA) and B land (JsB), fractions, see symbols list",
-     " Year Season    FfA       FfB       Fft       JsA       JsB", 1, 5, false, 5, 0, 100},
+     " Year Season    FfA       FfB       Fft       JsA       JsB", 1, 5, false, 5, 0, 100, 0},
     {"EaU", "Actual evaporation from unirrigated land  EaU in m/season,", "see symbols list",
-     " Year Season    EaU", 6, 6, false, 1, 6, 1},
+     " Year Season    EaU", 6, 6, false, 1, 6, 1, 0},
     {"A", "Area fraction of irrigated A land, B land,  un-irrigated land (U), and",
      "permanently fallow land (Uc), see symbols list", " Year Season     A         B         U        Uc", 1, 4,
-     false, 4, 0, 100},
+     false, 4, 0, 100, 0},
     {"Kr", "Crop rotation index (Kr), this may change when the Kf key for",
-     "farmers responses is set to 1, see symbols list", " Year Season      Kr", 5, 5, true, 1, 5, 1},
+     "farmers responses is set to 1, see symbols list", " Year Season      Kr", 5, 5, true, 1, 5, 1, 0},
 };
 
 const GroupCategory kCategories[kGroupCategoryCount] = {
@@ -82,9 +82,9 @@ const GroupCategory& GroupCategoryOf(int n) {
     return kCategories[n - 1];
 }
 
-IndexedArray<bool, 1, 7> PresentColumns(const std::string& key, const DataSetVar& series, int seriesCount,
+ColumnFlags PresentColumns(const std::string& key, const DataSetVar& series, int seriesCount,
                                         std::int32_t rowCount) {
-    IndexedArray<bool, 1, 7> present{};
+    ColumnFlags present{};
     for (int i = 1; i <= seriesCount; ++i) {
         for (std::int32_t r = 0; r < rowCount; ++r) {
             if (series[i][r] > 0) {
@@ -117,7 +117,7 @@ std::string GroupCell(double value, bool present, bool alwaysNumber, char sep) {
 }
 
 std::vector<std::string> GroupTableLines(const GroupKeyInfo& key, const DataSetVar& series, std::int32_t rowCount,
-                                         int ns, const IndexedArray<bool, 1, 7>& present, char sep) {
+                                         int ns, const ColumnFlags& present, char sep) {
     if (rowCount > 0 && (ns < 1 || ns > 4)) throw RangeError();
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(rowCount) + 3);
@@ -144,10 +144,11 @@ std::vector<std::string> BuildGroupTable(TDataMod& dm, const std::string& key) {
     if (info == nullptr) throw RangeError();
     SeriesPresent = PresentColumns(key, dm.Series, dm.SeriesCount, dm.RowCount);
     std::vector<std::string> table =
-        GroupTableLines(*info, dm.Series, dm.RowCount, dm.Ns, SeriesPresent, DecimalSeparator());
+        GroupTableLines(*info, dm.Series, dm.RowCount, dm.GroupNs, SeriesPresent, DecimalSeparator());
     dm.Lines.Clear();
     for (const std::string& line : table) dm.Lines.Append(line);
-    dm.GroupSource = "\"Data from: " + dm.FileName + "\"";
+    dm.GroupLineCount = static_cast<std::int32_t>(table.size());
+    dm.GroupSource = "\"Data from: " + dm.GroupFileName + "\"";
     dm.GroupTitle1 = table[0];
     dm.GroupTitle2 = table[1];
     dm.GroupHeading = table[2];

@@ -23,6 +23,9 @@ struct GroupKeyInfo {
     int fileColumns;
     int copyToColumn;
     double fileFactor;
+    // The columns of a file of this key written before it had fileColumns
+    // (CrA without C3*: 7); 0 when there are none.
+    int olderFileColumns;
 };
 
 // The key's entry; nullptr for a text that is none of the twelve keys.
@@ -43,7 +46,7 @@ const GroupCategory& GroupCategoryOf(int n);
 
 // Column i (1 to seriesCount) is present when any of its rowCount values is
 // above 0; the Dw key's column 5 is present in any case; the others are not.
-IndexedArray<bool, 1, 7> PresentColumns(const std::string& key, const DataSetVar& series, int seriesCount,
+ColumnFlags PresentColumns(const std::string& key, const DataSetVar& series, int seriesCount,
                                         std::int32_t rowCount);
 
 // The 14-character row label: the year right-aligned in 3 columns, seven
@@ -60,10 +63,11 @@ std::string GroupCell(double value, bool present, bool alwaysNumber, char sep);
 // The table's lines: the two quoted title lines, the heading, then one row
 // per value (years and seasons counted from season 1 of year 0 with ns seasons).
 std::vector<std::string> GroupTableLines(const GroupKeyInfo& key, const DataSetVar& series, std::int32_t rowCount,
-                                         int ns, const IndexedArray<bool, 1, 7>& present, char sep);
+                                         int ns, const ColumnFlags& present, char sep);
 
-// The group table of the group in hand for `key`: sets SeriesPresent, Lines
-// (the RowCount + 3 lines of the table; LineCount unchanged), GroupSource from
-// FileName, GroupTitle1, GroupTitle2 and GroupHeading. Returns the memo's
-// lines: the source line, then the table. Cells use the separator in force.
+// The group table of the group in hand for `key`, its rows counted in
+// GroupNs seasons: sets SeriesPresent, Lines and GroupLineCount (the RowCount
+// + 3 lines of the table; LineCount unchanged), GroupSource from
+// GroupFileName, GroupTitle1, GroupTitle2 and GroupHeading. Returns the
+// memo's lines: the source line, then the table. Cells use the separator in force.
 std::vector<std::string> BuildGroupTable(TDataMod& dm, const std::string& key);

@@ -9,7 +9,6 @@
 #include "output/core/line_words.h"
 #include "platform/core/any_separator.h"
 #include "platform/core/errors.h"
-#include "platform/core/file_system.h"
 #include "platform/core/number_text.h"
 #include "platform/core/services.h"
 #include "platform/core/text_file.h"
@@ -39,9 +38,10 @@ struct SectionLayout {
 
 const std::vector<SectionLayout>& Sections() {
     static const std::vector<SectionLayout> sections = {
-        {ResultSection::CrA, "CrA", 7,
+        // C3*, the rest of the land under rotation key 3, is the eighth column.
+        {ResultSection::CrA, "CrA", 8,
          {{rb::kCrALine, 1, 1}, {rb::kCrALine, 2, 2}, {rb::kCrALine, 3, 3}, {rb::kCrALine, 4, 4},
-          {rb::kC0Line, 1, 5}, {rb::kC0Line, 2, 6}, {rb::kC0Line, 3, 7}}},
+          {rb::kC0Line, 1, 5}, {rb::kC0Line, 2, 6}, {rb::kC0Line, 3, 7}, {rb::kC0Line, 4, 8}}},
         {ResultSection::Cxf, "Cxf", 7,
          {{rb::kCxfLine, 1, 1}, {rb::kCxfLine, 2, 2}, {rb::kCxfLine, 3, 3}, {rb::kCxfLine, 4, 4},
           {rb::kCiLine, 1, 5}, {rb::kCiLine, 2, 6}, {rb::kCiLine, 3, 7}}},
@@ -129,7 +129,7 @@ public:
         int lastLine = 0;
         for (const PairTarget& t : layout.pairs) lastLine = std::max(lastLine, t.line);
         std::size_t i = 0;
-        std::array<double, 7> row{};
+        std::array<double, kGroupColumns> row{};
         while (values.rowCount < rowLimit) {
             while (i < lines_.size() && !StartsWith(lines_[i], rb::kSeasonLineStart)) ++i;
             if (i >= lines_.size()) break;
@@ -210,16 +210,17 @@ void StoreResultGroup(TDataMod& dm, const ResultGroup& group) {
     StoreGroupValues(dm, group.values);
     const GroupTimeFrame& f = group.frame;
     if (!f.found) return;
-    dm.Ns = static_cast<std::uint8_t>(f.Ns);
-    dm.Ny = static_cast<std::uint8_t>(f.Ny);
+    dm.GroupNs = static_cast<std::uint8_t>(f.Ns);
+    dm.GroupNy = static_cast<std::uint8_t>(f.Ny);
     for (int s = 1; s <= 4; ++s)
-        if (f.tsFound[static_cast<std::size_t>(s - 1)]) dm.Ts[s] = f.Ts[static_cast<std::size_t>(s - 1)];
+        if (f.tsFound[static_cast<std::size_t>(s - 1)]) dm.GroupTs[s] = f.Ts[static_cast<std::size_t>(s - 1)];
 }
 
 bool TDataMod::ReadOutputGroup(const std::string& sectionKey) {
     ResultSection section{};
     if (!SectionFromKey(sectionKey, section)) throw RangeError();
-    FileName = ChangeExtension(FileName, ".res");
+    // The file as the page names it: UP.RES is not UP.res, and a shown.bak
+    // is read itself, not a shown.res beside it.
     std::vector<std::string> lines;
     try {
         if (!TryReadTextLines(FileName, lines)) {
@@ -229,6 +230,7 @@ bool TDataMod::ReadOutputGroup(const std::string& sectionKey) {
         }
         // The group in hand changes only once the whole file has been read.
         StoreResultGroup(*this, ExtractResultGroup(lines, section, FileName));
+        GroupFileName = FileName;
     } catch (const KorvaneError& e) {
         ShowMessage(e.what());
         return false;

@@ -24,14 +24,14 @@ enum class ResultSection { CrA, Cxf, Gd, LrA, RrA, It, FfA, A };
 // The section of a key "CrA", "Cxf", "Gd", "LrA", "RrA", "It", "FfA" or "A";
 // false for any other text.
 bool SectionFromKey(const std::string& key, ResultSection& section);
-// The number of columns a section fills (4 to 7).
+// The number of columns a section fills (4 to 8).
 int SectionSeriesCount(ResultSection section);
 
 // Value columns of a group, not yet the group in hand.
 struct GroupValues {
-    int seriesCount = 0;                         // columns read, 1 to 7
+    int seriesCount = 0;                         // columns read, 1 to 8
     std::int32_t rowCount = 0;                   // rows; every column read holds this many values
-    std::array<std::vector<double>, 7> columns;  // columns[i - 1] is column i
+    std::array<std::vector<double>, kGroupColumns> columns;  // columns[i - 1] is column i
 };
 
 // The time frame a result file shows: Ns the largest season number found, Ny
@@ -60,5 +60,6 @@ ResultGroup ExtractResultGroup(const std::vector<std::string>& lines, ResultSect
 // Puts the columns into the data module's group in hand: Series, RowCount, SeriesCount.
 void StoreGroupValues(TDataMod& dm, const GroupValues& values);
 // Makes an extracted group the group in hand: the columns read, RowCount,
-// SeriesCount and, when blocks were found, Ns, Ny and the Ts of the seasons found.
+// SeriesCount and, when blocks were found, GroupNs, GroupNy and the GroupTs
+// of the seasons found.
 void StoreResultGroup(TDataMod& dm, const ResultGroup& group);

@@ -34,8 +34,8 @@ void TMainForm::DrawGraph() {
     // or size was opened.
     ImageCanvas canvas(kGraphWidth, kGraphHeight);
     DrawGraphPicture(group, GraphScale, canvas, DecimalSeparator());
-    // Durations of 0 (a group of year 0 only) stay filled in in the data set.
-    for (int season = 1; season <= group.Ns; ++season) DataMod.Ts[season] = group.Ts[season];
+    // Durations of 0 (a group of year 0 only) stay filled in in the group's time frame.
+    for (int season = 1; season <= group.Ns; ++season) DataMod.GroupTs[season] = group.Ts[season];
 
     GraphPicture = canvas.Image();
     GraphPictureOpened = false;

@@ -1,6 +1,6 @@
 #pragma once
 // The program's checked array types. Seasons are indexed 1 to 4 and output-group
-// columns 1 to 7 by the program's own numbers; growable sets from 0. Every index
+// columns 1 to 8 by the program's own numbers; growable sets from 0. Every index
 // outside its bounds is a RangeError, never a silent read past the end.
 #include <array>
 #include <cstdint>
@@ -63,8 +63,12 @@ private:
 
 // One value series: one value per season row of an output group.
 using DataSetR = GrowableArray<double>;
-// The seven columns of one output group, indexed 1 to 7.
-using DataSetVar = IndexedArray<DataSetR, 1, 7>;
+// The columns of one output group, indexed 1 to 8: seven for most groups,
+// and the root-zone salinities' eighth, C3* (the rest of rotation key 3).
+inline constexpr int kGroupColumns = 8;
+using DataSetVar = IndexedArray<DataSetR, 1, kGroupColumns>;
+// One flag per column of an output group.
+using ColumnFlags = IndexedArray<bool, 1, kGroupColumns>;
 // Lines of a text file or of a table built for display.
 using LineSet = GrowableArray<std::string>;
 

@@ -44,6 +44,11 @@ std::string FileExtension(const std::string& path) {
     return dot == std::string::npos ? std::string() : name.substr(dot);
 }
 
+bool NamesAFolder(const std::string& path) {
+    const std::string name = FileNamePart(path);
+    return name.empty() || name == "." || name == "..";
+}
+
 std::string ChangeExtension(const std::string& path, const std::string& ext) {
     std::string folder = FileFolder(path);
     std::string name = FileNamePart(path);

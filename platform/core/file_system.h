@@ -11,6 +11,8 @@ bool DeleteFile(const std::string& path);            // true when a file was rem
 std::string FileFolder(const std::string& path);     // folder part with trailing '/', "" when none
 std::string FileNamePart(const std::string& path);   // name with extension, no folder
 std::string FileExtension(const std::string& path);  // ".ext" of the name part, "" when none
+// The path can only name a folder: its name part is empty (it ends in '/'), "." or "..".
+bool NamesAFolder(const std::string& path);
 // Replaces the extension of the name part (ext given with its dot, or "" to drop it).
 std::string ChangeExtension(const std::string& path, const std::string& ext);
 // Absolute path with "." and ".." and links resolved as far as the folders exist.

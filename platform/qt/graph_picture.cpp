@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QByteArray>
 
+#include "platform/core/bitmap_header.h"
 #include "platform/core/errors.h"
 #include "platform/core/file_system.h"
 #include "platform/core/text_file.h"
@@ -27,28 +28,36 @@ std::string SaveFailure(const std::string& path, const std::string& reason) {
 
 bool LoadGraphPicture(const std::string& path, QImage& picture, std::string& error) {
     const std::string ext = Lower(FileExtension(path));
-    QImage loaded;
-    if (ext == ".bmp") {
-        std::string bytes;
-        try {
-            if (!TryReadFileBytes(path, bytes)) {
-                error = LoadFailure(path, IoCauseText(IoCause::FileNotFound));
-                return false;
-            }
-        } catch (const InOutError& e) {
-            error = LoadFailure(path, e.what());
+    const bool bitmap = ext == ".bmp";
+    if (!bitmap && ext != ".jpg" && ext != ".jpeg") {
+        error = LoadFailure(path, "Unknown picture file extension (" + FileExtension(path) + ")");
+        return false;
+    }
+    std::string bytes;
+    try {
+        if (!TryReadFileBytes(path, bytes)) {
+            error = LoadFailure(path, IoCauseText(IoCause::FileNotFound));
             return false;
         }
-        const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    } catch (const InOutError& e) {
+        error = LoadFailure(path, e.what());
+        return false;
+    }
+    const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QImage loaded;
+    std::string reason;
+    if (bitmap) {
+        // Qt's reader takes a bitmap cut short and shows what memory holds for the rest.
+        if (BitmapCutShort(bytes, reason)) {
+            error = LoadFailure(path, reason);
+            return false;
+        }
         if (!loaded.loadFromData(data, "BMP") || loaded.isNull()) {
             error = LoadFailure(path, "Bitmap image is not valid");
             return false;
         }
-    } else if (ext == ".jpg" || ext == ".jpeg") {
-        // The decoder's message names the file and the reason itself.
-        if (!DecodeJpegFile(path, loaded, error)) return false;
-    } else {
-        error = LoadFailure(path, "Unknown picture file extension (" + FileExtension(path) + ")");
+    } else if (!DecodeJpegBytes(data, loaded, reason)) {
+        error = LoadFailure(path, reason);
         return false;
     }
     picture = loaded;

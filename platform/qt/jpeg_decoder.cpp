@@ -105,13 +105,31 @@ bool DecodeWithLibjpeg(const Source& source, QImage* image, char* message) {
     return true;
 }
 
-bool Decode(const Source& source, const std::string& name, QImage& image, std::string& error) {
+Source MemorySource(const QByteArray& bytes) {
+    Source source;
+    source.bytes = reinterpret_cast<const unsigned char*>(bytes.constData());
+    source.size = static_cast<unsigned long>(bytes.size());
+    return source;
+}
+
+// The decompression with the library's message alone in `reason`.
+bool DecodeForReason(const Source& source, QImage& image, std::string& reason) {
     char message[JMSG_LENGTH_MAX] = {};
     if (DecodeWithLibjpeg(source, &image, message)) {
+        reason.clear();
+        return true;
+    }
+    reason = message;
+    return false;
+}
+
+bool Decode(const Source& source, const std::string& name, QImage& image, std::string& error) {
+    std::string reason;
+    if (DecodeForReason(source, image, reason)) {
         error.clear();
         return true;
     }
-    error = "The picture " + name + " could not be read: " + message;
+    error = "The picture " + name + " could not be read: " + reason;
     return false;
 }
 
@@ -141,10 +159,12 @@ bool DecodeJpegFile(const std::string& path, QImage& image, std::string& error) 
 
 bool DecodeJpegData(const QByteArray& bytes, QImage& image, std::string& error) {
     image = QImage();
-    Source source;
-    source.bytes = reinterpret_cast<const unsigned char*>(bytes.constData());
-    source.size = static_cast<unsigned long>(bytes.size());
-    return Decode(source, "in memory", image, error);
+    return Decode(MemorySource(bytes), "in memory", image, error);
+}
+
+bool DecodeJpegBytes(const QByteArray& bytes, QImage& image, std::string& reason) {
+    image = QImage();
+    return DecodeForReason(MemorySource(bytes), image, reason);
 }
 
 bool DecodeJpegResource(const QString& resourcePath, QImage& image, std::string& error) {
@@ -160,8 +180,5 @@ bool DecodeJpegResource(const QString& resourcePath, QImage& image, std::string&
     }
     const QByteArray bytes = file.readAll();
     file.close();
-    Source source;
-    source.bytes = reinterpret_cast<const unsigned char*>(bytes.constData());
-    source.size = static_cast<unsigned long>(bytes.size());
-    return Decode(source, name, image, error);
+    return Decode(MemorySource(bytes), name, image, error);
 }

@@ -16,5 +16,9 @@ bool DecodeJpegFile(const std::string& path, QImage& image, std::string& error);
 // The same for a JPEG held in memory.
 bool DecodeJpegData(const QByteArray& bytes, QImage& image, std::string& error);
 
+// The same with only the library's reason in `reason` ("Premature end of JPEG
+// file", ...), for callers that name the picture themselves.
+bool DecodeJpegBytes(const QByteArray& bytes, QImage& image, std::string& reason);
+
 // The same for a JPEG in the Qt resource system (":/..."), read with QFile.
 bool DecodeJpegResource(const QString& resourcePath, QImage& image, std::string& error);

@@ -26,13 +26,14 @@ protected:
         DataMod.GroupTitle1 = "\"Title one of " + key + "\" ";
         DataMod.GroupTitle2 = "\"Title two\" ";
         DataMod.FileName = Data("run1.res");
+        DataMod.GroupFileName = Data("run1.res");
         DataMod.SeriesCount = seriesCount;
-        DataMod.Ns = 2;
-        DataMod.Ny = static_cast<std::uint8_t>(ny);
-        DataMod.Ts[1] = 6;
-        DataMod.Ts[2] = 6;
+        DataMod.GroupNs = 2;
+        DataMod.GroupNy = static_cast<std::uint8_t>(ny);
+        DataMod.GroupTs[1] = 6;
+        DataMod.GroupTs[2] = 6;
         DataMod.RowCount = 2 * ny;
-        for (int i = 1; i <= 7; ++i) {
+        for (int i = 1; i <= kGroupColumns; ++i) {
             DataMod.Series[i].Clear();
             SeriesPresent[i] = false;
         }
@@ -176,14 +177,14 @@ TEST_F(GraphicsPageTest, ValuesTooLargeToDrawEndSeeGraphWithTheRangeMessage) {
 
 TEST_F(GraphicsPageTest, TheSameGroupDrawnTwiceGivesIdenticalBitmapsAndTheGroupStays) {
     PutGroup("CrA", 7, 3, {{1, {0.002, -1, 0.004, 0.003, -1, 0.001}}, {2, {1, -1, 2, 3, 2, 1}}});
-    DataMod.Ts[1] = 0;
-    DataMod.Ts[2] = 0;
+    DataMod.GroupTs[1] = 0;
+    DataMod.GroupTs[2] = 0;
     const DataSetVar before = DataMod.Series;
     SeeGraph();
     SaveGraphAs(Data("first.bmp"));
     EXPECT_TRUE(DataMod.Series == before);
-    // The durations of 0 are filled in in the data set, as the drawing uses them.
-    EXPECT_EQ(DataMod.Ts[1], 6.0);
+    // The durations of 0 are filled in in the group's time frame, as the drawing uses them.
+    EXPECT_EQ(DataMod.GroupTs[1], 6.0);
     SeeGraph();
     SaveGraphAs(Data("second.bmp"));
     EXPECT_TRUE(DataMod.Series == before);
@@ -365,9 +366,37 @@ TEST_F(GraphicsPageTest, PicturesThatCannotBeReadLeaveThePictureHeld) {
     EXPECT_EQ(Picture(), drawn);
     std::ofstream(Data("broken.jpg")) << "\xff\xd8\xff";
     OpenGraph(Data("broken.jpg"));
-    EXPECT_NE(Last(services.messages).find(Data("broken.jpg")), std::string::npos);
+    // Read as a bitmap's failure reads.
+    EXPECT_EQ(Last(services.messages).rfind("The picture " + Data("broken.jpg") + " could not be opened: ", 0), 0u)
+        << Last(services.messages);
     EXPECT_EQ(Picture(), drawn);
     EXPECT_FALSE(MainForm->GraphPictureOpened);
+}
+
+TEST_F(GraphicsPageTest, ABitmapCutShortLeavesThePictureAndThePageAsTheyWere) {
+    PutSalinityGroup();
+    SeeGraph();
+    SaveGraphAs(Data("whole.bmp"));
+    const QImage drawn = Picture();
+    const std::string whole = Bytes(Data("whole.bmp"));
+    ASSERT_EQ(whole.size(), 1003122u);
+    ShowInput();
+    for (std::size_t keep : {500000u, 2000u, 60u}) {
+        SCOPED_TRACE(keep);
+        const std::string cut = Data("cut" + std::to_string(keep) + ".bmp");
+        std::ofstream(cut, std::ios::binary) << whole.substr(0, keep);
+        services.messages.clear();
+        OpenGraph(cut);
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].rfind("The picture " + cut + " could not be opened: Bitmap image is cut short: "
+                                             "its pixel data hold ",
+                                             0),
+                  0u)
+            << services.messages[0];
+        EXPECT_EQ(Picture(), drawn);
+        EXPECT_FALSE(MainForm->GraphPictureOpened);
+        EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
+    }
 }
 
 TEST_F(GraphicsPageTest, UpperCaseBitmapExtensionOpens) {

@@ -150,4 +150,28 @@ TEST(GraphPicture, UnknownExtensionsAndEmptyBitmapsAreRefused) {
     EXPECT_EQ(held.pixel(0, 0), qRgb(0, 255, 0));
 }
 
+TEST(GraphPicture, CutBitmapsAndJpegPicturesFailInOneForm) {
+    TempFolder tmp;
+    ImageCanvas c(747, 447);
+    std::string error;
+    ASSERT_TRUE(SaveGraphBitmap(c.Image(), tmp.File("whole.bmp"), error)) << error;
+    const std::string whole = tmp.Read("whole.bmp");
+    QImage held(2, 2, QImage::Format_RGB32);
+    held.fill(Qt::green);
+    tmp.Write("cut.bmp", whole.substr(0, 500000));
+    EXPECT_FALSE(LoadGraphPicture(tmp.File("cut.bmp"), held, error));
+    EXPECT_EQ(error, "The picture " + tmp.File("cut.bmp") +
+                         " could not be opened: Bitmap image is cut short: its pixel data hold 499946 of the 1003068 "
+                         "bytes its header declares");
+    tmp.Write("cut.jpg", std::string("\xff\xd8\xff\xe0", 4));
+    EXPECT_FALSE(LoadGraphPicture(tmp.File("cut.jpg"), held, error));
+    EXPECT_EQ(error.rfind("The picture " + tmp.File("cut.jpg") + " could not be opened: ", 0), 0u) << error;
+    EXPECT_GT(error.size(), ("The picture " + tmp.File("cut.jpg") + " could not be opened: ").size());
+    EXPECT_FALSE(LoadGraphPicture(tmp.File("none.jpg"), held, error));
+    EXPECT_EQ(error, "The picture " + tmp.File("none.jpg") + " could not be opened: File not found");
+    EXPECT_EQ(held.pixel(0, 0), qRgb(0, 255, 0));
+    // The whole bitmap still opens.
+    EXPECT_TRUE(LoadGraphPicture(tmp.File("whole.bmp"), held, error)) << error;
+}
+
 }  // namespace

@@ -88,8 +88,8 @@ TEST_F(OutputGroupsTest, GoShowsTheTableAndOffersSaveAndGraph) {
     EXPECT_TRUE(f()->ViewGraph_Button->isEnabled());
     EXPECT_TRUE(f()->GroupReady);
     EXPECT_EQ(DataMod.GroupKey.Str(), "Dw");
-    EXPECT_EQ(DataMod.Ns, 2);
-    EXPECT_EQ(DataMod.Ny, 16);
+    EXPECT_EQ(DataMod.GroupNs, 2);
+    EXPECT_EQ(DataMod.GroupNy, 16);
     EXPECT_TRUE(SeriesPresent[5]);
     EXPECT_TRUE(services.messages.empty());
 }
@@ -355,7 +355,8 @@ TEST_F(OutputGroupsTest, TheInputPageKeepsItsOwnSeasonCountAfterGo) {
     ASSERT_EQ(DataMod.Ns, 2);
     OpenResult("four_seasons_99_years");
     Go(4);
-    ASSERT_EQ(DataMod.Ns, 4);  // the group's time frame
+    ASSERT_EQ(DataMod.GroupNs, 4);  // the group's own time frame
+    ASSERT_EQ(DataMod.Ns, 2);       // the data set's stays the page's
     f()->PageControl1->setCurrentWidget(f()->Input_TabSheet);
     f()->ApplyInputRules();
     // With drains the rules enable the drainage inputs of the page's two seasons only.
@@ -366,6 +367,48 @@ TEST_F(OutputGroupsTest, TheInputPageKeepsItsOwnSeasonCountAfterGo) {
     f()->SeasonEdits[1][1]->setText("12");  // with four seasons the message would say "1 to 9"
     f()->EditSeasonDurationExit(f()->SeasonEdits[1][1]);
     EXPECT_EQ(services.messages, std::vector<std::string>{"The duration of the season ranges from 1 to 11"});
+}
+
+TEST_F(OutputGroupsTest, TheGroupKeepsItsTimeFrameThroughAnInputOpenedOrSavedAfterGo) {
+    const std::string res = OpenResult("annual_no_drains");  // ten years of one season
+    Go(5);
+    f()->ViewGraph_Button->click();
+    const QImage drawn = f()->GraphPicture;
+    ASSERT_FALSE(drawn.isNull());
+    auto saveGroupAndGraph = [&](const std::string& name) {
+        f()->PageControl1->setCurrentWidget(f()->Output_TabSheet);
+        SaveGroupAs(Data(name));
+        f()->ViewGraph_Button->click();
+    };
+
+    // An input file of four seasons opened on the Input tab.
+    f()->PageControl1->setCurrentWidget(f()->Input_TabSheet);
+    OpenInput(Example("four_seasons_99_years.inp"));
+    ASSERT_EQ(DataMod.Ns, 4);
+    saveGroupAndGraph("after_open.prn");
+    const std::vector<std::string> lines = FileLines(Data("after_open.prn"));
+    ASSERT_EQ(lines.size(), 11u + 7u);
+    EXPECT_EQ(lines.front(), "\"Data from: " + res + "\"");
+    EXPECT_EQ(lines.back(), " 12.0  months");
+    EXPECT_TRUE(f()->GraphPicture == drawn);  // eleven annual values, the result file's name in the footer
+
+    // An input file of two seasons saved, the run declined.
+    f()->PageControl1->setCurrentWidget(f()->Input_TabSheet);
+    OpenInput(Example("two_seasons_drains_reuse.inp"));
+    services.Answer({false});
+    SaveRun(Data("declined"));
+    ASSERT_TRUE(Exists(Data("declined.INP")));
+    ASSERT_EQ(DataMod.Ns, 2);
+    saveGroupAndGraph("after_save.prn");
+    EXPECT_EQ(Bytes(Data("after_save.prn")), Bytes(Data("after_open.prn")));
+    EXPECT_TRUE(f()->GraphPicture == drawn);
+
+    // Reopened, the group file draws the same graph under its own name.
+    dialogs.Choose(Data("after_save.prn"));
+    f()->GroupOpen->trigger();
+    EXPECT_EQ(DataMod.GroupNs, 1);
+    EXPECT_EQ(DataMod.GroupNy, 11);
+    EXPECT_EQ(DataMod.GroupFileName, Data("after_save.prn"));
 }
 
 void Save(QWidget* widget, const char* name) {

@@ -13,19 +13,7 @@
 
 namespace {
 
-
-}  // namespace
-
-void PrintTo(const PixelPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
-
-namespace {
-
-RecordingCanvas Drawn(GraphGroup g) {
-    RecordingCanvas canvas;
-    GraphScaling s;
-    EXPECT_TRUE(DrawGraphPicture(g, s, canvas, '.'));
-    return canvas;
-}
+RecordingCanvas Drawn(GraphGroup g) { return DrawRecorded(std::move(g)).canvas; }
 
 std::vector<std::string> TextsBetween(const RecordingCanvas& c, std::int32_t xMax) {
     std::vector<std::string> out;
@@ -263,7 +251,7 @@ GraphGroup WithKey(GraphGroup g, const char* key) {
 
 GraphGroup WithRows(GraphGroup g, std::int32_t rows) {
     g.RowCount = rows;
-    for (int i = 1; i <= 7; ++i) g.Series[i].SetLength(std::min(g.Series[i].Length(), rows));
+    for (int i = 1; i <= kGroupColumns; ++i) g.Series[i].SetLength(std::min(g.Series[i].Length(), rows));
     return g;
 }
 
@@ -299,11 +287,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GraphDrawing, AGroupCutShortInsideAYearStopsAtItsLastRow) {
     TDataMod dm;
-    IndexedArray<bool, 1, 7> present{};
+    ColumnFlags present{};
     GraphGroup full = MakeGraphGroup("CrA", 7, 2, 2, {{1, {1, 2, 3, 4}}});
     PutGroupInHand(dm, present, full, "CrA");
     dm.RowCount = 3;  // the last block of the file is missing
-    for (int i = 1; i <= 7; ++i) dm.Series[i].SetLength(std::min(dm.Series[i].Length(), 3));
+    for (int i = 1; i <= kGroupColumns; ++i) dm.Series[i].SetLength(std::min(dm.Series[i].Length(), 3));
     GraphGroup g = CopyGroupInHand(dm, present);
     EXPECT_EQ(g.RowCount, 3);
     EXPECT_EQ(g.Ny, 2);
@@ -317,12 +305,12 @@ TEST(GraphDrawing, AGroupCutShortInsideAYearStopsAtItsLastRow) {
 
 TEST(GraphDrawing, TheGroupInHandIsNeverChanged) {
     TDataMod dm;
-    IndexedArray<bool, 1, 7> present{};
+    ColumnFlags present{};
     const GraphGroup source =
         MakeGraphGroup("CrA", 7, 2, 2, {{1, {0.002, -1, 0.004, 0.003}}, {2, {1, -1, 2, 3}}}, {0, 0});
     PutGroupInHand(dm, present, source, "CrA");
     const DataSetVar before = dm.Series;
-    const IndexedArray<bool, 1, 7> presentBefore = present;
+    const ColumnFlags presentBefore = present;
     GraphGroup g = CopyGroupInHand(dm, present);
     RecordingCanvas c;
     GraphScaling s;
@@ -330,7 +318,7 @@ TEST(GraphDrawing, TheGroupInHandIsNeverChanged) {
     EXPECT_EQ(s.SeriesFactor[1], 1000);
     EXPECT_TRUE(dm.Series == before);
     EXPECT_TRUE(present == presentBefore);
-    EXPECT_EQ(dm.Ts[1], 0.0);  // the copy's durations were filled in, not the data set's
+    EXPECT_EQ(dm.GroupTs[1], 0.0);  // the copy's durations were filled in, not the group in hand's
     EXPECT_EQ(g.Ts[1], 6.0);
 }
 

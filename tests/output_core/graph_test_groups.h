@@ -1,14 +1,18 @@
 #pragma once
 // Groups for the graph tests, filled by hand as an extraction or a group
 // file would leave them: one helper for a copy the graph takes, one for the
-// group in hand in a data module.
+// group in hand in a data module; and a group drawn on the recording canvas.
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "dataset/datamod.h"
+#include "output/core/graph_drawing.h"
 #include "output/core/graph_group.h"
+#include "tests/support/recording_canvas.h"
 
 // A group of `ns` seasons of `ts` months over `ny` years (year 0 included),
 // with the given columns; a column is present when any value is above 0.
@@ -36,29 +40,42 @@ inline GraphGroup MakeGraphGroup(const std::string& key, int seriesCount, int ns
     }
     // Every column read holds a value per row, as after a reader.
     const int own = GraphColumnOfKey(g.Key);
-    for (int i = 1; i <= 7; ++i)
+    for (int i = 1; i <= kGroupColumns; ++i)
         if ((i <= seriesCount || i == own) && g.Series[i].Length() == 0) g.Series[i].SetLength(g.RowCount);
     if (g.Key == GraphKey::Dw || g.Key == GraphKey::Kr) g.Present[5] = true;
     return g;
 }
 
 // Puts a group into the data module as the group in hand.
-inline void PutGroupInHand(TDataMod& dm, IndexedArray<bool, 1, 7>& present, const GraphGroup& g,
+inline void PutGroupInHand(TDataMod& dm, ColumnFlags& present, const GraphGroup& g,
                            const std::string& key) {
     dm.GroupKey = key;
     dm.GroupTitle1 = g.Title1;
     dm.GroupTitle2 = g.Title2;
-    dm.FileName = g.FileName;
+    dm.GroupFileName = g.FileName;
     dm.SeriesCount = g.SeriesCount;
     dm.RowCount = g.RowCount;
-    dm.Ns = static_cast<std::uint8_t>(g.Ns);
-    dm.Ny = static_cast<std::uint8_t>(g.Ny);
-    dm.Ts = g.Ts;
-    for (int i = 1; i <= 7; ++i) {
+    dm.GroupNs = static_cast<std::uint8_t>(g.Ns);
+    dm.GroupNy = static_cast<std::uint8_t>(g.Ny);
+    dm.GroupTs = g.Ts;
+    for (int i = 1; i <= kGroupColumns; ++i) {
         dm.Series[i] = g.Series[i];
         present[i] = false;
         for (double v : g.Series[i].Items())
             if (v > 0) present[i] = true;
     }
     if (key == "Dw") present[5] = true;
+}
+
+// A group drawn on the recording canvas with a point as separator: the
+// operations, the scaling and the legends and year labels placed.
+struct RecordedGraph {
+    RecordingCanvas canvas;
+    GraphScaling scaling;
+    GraphTexts texts;
+};
+inline RecordedGraph DrawRecorded(GraphGroup g) {
+    RecordedGraph d;
+    EXPECT_TRUE(DrawGraphPicture(g, d.scaling, d.canvas, '.', &d.texts));
+    return d;
 }

@@ -1,7 +1,9 @@
 // Group files: the layout written, the round trip (save, open, save again
 // gives the same bytes, also for 400 rows and for a group that ends inside a
-// year), the one-column groups, the percentages on reading, files that are
-// not group files, trailing empty lines, either separator and bad cells.
+// year), the one-column groups, the percentages and not-applicable marks on
+// reading, files that are not group files and damaged ones, trailing empty
+// lines, either separator, a byte-order mark and bad cells.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,9 +41,9 @@ TEST_P(RoundTrip, SaveOpenSaveGivesTheSameBytes) {
     ASSERT_EQ(Open(tmp.File("first.prn")), GroupOpenOutcome::Opened);
     EXPECT_EQ(dm.GroupKey.Str(), key);
     EXPECT_EQ(dm.RowCount, 32);
-    EXPECT_EQ(dm.Ns, 2);
-    EXPECT_EQ(dm.Ny, 16);
-    EXPECT_EQ(dm.Ts[1], 6.0);
+    EXPECT_EQ(dm.GroupNs, 2);
+    EXPECT_EQ(dm.GroupNy, 16);
+    EXPECT_EQ(dm.GroupTs[1], 6.0);
     EXPECT_EQ(dm.GroupSource, memo[0]);
     EXPECT_EQ(dm.GroupTitle1, memo[1]);
     EXPECT_EQ(dm.GroupTitle2, memo[2]);
@@ -65,15 +67,15 @@ TEST_F(GroupTest, FourHundredRowsAreWrittenAndReadWhole) {
     EXPECT_EQ(FileLines(tmp.File("big.prn")).size(), 407u);
     ASSERT_EQ(Open(tmp.File("big.prn")), GroupOpenOutcome::Opened);
     EXPECT_EQ(dm.RowCount, 400);
-    EXPECT_EQ(dm.Ny, 100);
-    EXPECT_EQ(dm.Ns, 4);
+    EXPECT_EQ(dm.GroupNy, 100);
+    EXPECT_EQ(dm.GroupNs, 4);
     ASSERT_TRUE(dm.WriteGroupFile(tmp.File("again.prn")));
     EXPECT_EQ(tmp.Read("again.prn"), tmp.Read("big.prn"));
-    // Values of present columns come back as written ("-" reads as 0).
-    for (int i = 1; i <= 7; ++i) {
+    // Values of present columns come back as written ("-" as the not-applicable mark).
+    for (int i = 1; i <= kGroupColumns; ++i) {
         if (!SeriesPresent[i]) continue;
         for (std::int32_t r = 0; r < 400; ++r)
-            EXPECT_NEAR(dm.Series[i][r], read[i][r] < 0 ? 0 : read[i][r], 1e-12 * std::abs(read[i][r])) << i << " " << r;
+            EXPECT_NEAR(dm.Series[i][r], read[i][r], 1e-12 * std::abs(read[i][r])) << i << " " << r;
     }
 }
 
@@ -91,8 +93,8 @@ TEST_F(GroupTest, AGroupEndingInsideAYearKeepsEveryRow) {
     ASSERT_TRUE(dm.WriteGroupFile(tmp.File("cut.prn")));
     ASSERT_EQ(Open(tmp.File("cut.prn")), GroupOpenOutcome::Opened);
     EXPECT_EQ(dm.RowCount, 22);  // the rows divided by Ns, rounded up
-    EXPECT_EQ(dm.Ny, 6);
-    EXPECT_EQ(dm.Ns, 4);
+    EXPECT_EQ(dm.GroupNy, 6);
+    EXPECT_EQ(dm.GroupNs, 4);
     ASSERT_TRUE(dm.WriteGroupFile(tmp.File("cut2.prn")));
     EXPECT_EQ(tmp.Read("cut2.prn"), tmp.Read("cut.prn"));
 }
@@ -120,11 +122,12 @@ TEST_P(OneColumnFile, OpensWithItsColumnWhereTheGraphTakesIt) {
     bool any = false;
     for (double v : dm.Series[1].Items()) any = any || v > 0;
     EXPECT_EQ(SeriesPresent[c.copiedTo], c.alwaysPresent || any);
-    // The values are those the table showed ("-" and "n.a." as 0).
+    // The values are those the table showed, "-" and "n.a." as the
+    // not-applicable mark -1; the depth and the rotation key are always numbers.
     for (std::int32_t r = 0; r < dm.RowCount; ++r) {
         const double shown = fromResult[c.copiedTo][r];
         const bool number = c.alwaysPresent || c.category == 12 || (shown >= 0 && any);
-        EXPECT_DOUBLE_EQ(dm.Series[1][r], number ? shown : 0) << r;
+        EXPECT_DOUBLE_EQ(dm.Series[1][r], number ? shown : -1) << r;
     }
 }
 
@@ -144,16 +147,17 @@ std::vector<std::string> SmallFile(const std::string& heading, const std::vector
     return lines;
 }
 
-TEST_F(GroupTest, AreaAndEfficiencyFilesGivePercentagesAndHyphensZero) {
+TEST_F(GroupTest, AreaAndEfficiencyFilesGivePercentagesAndHyphensTheMark) {
     const std::string a = Lines("a.prn", SmallFile(" Year Season     A         B         U        Uc",
                                                    {"  0       1      0.6       0.2       0.2    n.a.    ",
                                                     "  0       2      0,25      -         0.75      0     "}));
     ASSERT_EQ(Open(a), GroupOpenOutcome::Opened);
     EXPECT_EQ(dm.SeriesCount, 4);
+    // "-" and "n.a." as the not-applicable mark of percentages, as after Go.
     EXPECT_EQ(Column(1), (std::vector<double>{60, 25}));
-    EXPECT_EQ(Column(2), (std::vector<double>{20, 0}));
+    EXPECT_EQ(Column(2), (std::vector<double>{20, -100}));
     EXPECT_EQ(Column(3), (std::vector<double>{20, 75}));
-    EXPECT_EQ(Column(4), (std::vector<double>{0, 0}));
+    EXPECT_EQ(Column(4), (std::vector<double>{-100, 0}));
     EXPECT_FALSE(SeriesPresent[4]);
     EXPECT_TRUE(SeriesPresent[1]);
 
@@ -161,11 +165,11 @@ TEST_F(GroupTest, AreaAndEfficiencyFilesGivePercentagesAndHyphensZero) {
                                                    {"  0       1      0.85      0.5       -         1         n.a.  "}));
     ASSERT_EQ(Open(f), GroupOpenOutcome::Opened);
     EXPECT_EQ(dm.SeriesCount, 5);
-    EXPECT_EQ(dm.Ns, 1);  // one row of season 1: one season, one year
-    EXPECT_EQ(dm.Ny, 1);
+    EXPECT_EQ(dm.GroupNs, 1);  // one row of season 1: one season, one year
+    EXPECT_EQ(dm.GroupNy, 1);
     EXPECT_EQ(Column(1), std::vector<double>{85});
-    EXPECT_EQ(Column(3), std::vector<double>{0});
-    EXPECT_EQ(Column(5), std::vector<double>{0});
+    EXPECT_EQ(Column(3), std::vector<double>{-100});
+    EXPECT_EQ(Column(5), std::vector<double>{-100});
 }
 
 TEST_F(GroupTest, OneSeasonAYearTwoRows) {
@@ -173,9 +177,9 @@ TEST_F(GroupTest, OneSeasonAYearTwoRows) {
                                                     {"  0       1        0     ", "  1       1        4     "},
                                                     " 12.0  months"));
     ASSERT_EQ(Open(p), GroupOpenOutcome::Opened);
-    EXPECT_EQ(dm.Ns, 1);
-    EXPECT_EQ(dm.Ny, 2);
-    EXPECT_EQ(dm.Ts[1], 12.0);
+    EXPECT_EQ(dm.GroupNs, 1);
+    EXPECT_EQ(dm.GroupNy, 2);
+    EXPECT_EQ(dm.GroupTs[1], 12.0);
     EXPECT_EQ(Column(5), (std::vector<double>{0, 4}));
     EXPECT_TRUE(SeriesPresent[5]);
 }
@@ -187,8 +191,8 @@ TEST_F(GroupTest, TrailingEmptyLinesAreReadAsWithoutThem) {
     tmp.Write("padded.prn", bytes + "\r\n\r\n   \r\n");
     ASSERT_EQ(Open(tmp.File("padded.prn")), GroupOpenOutcome::Opened);
     EXPECT_EQ(dm.RowCount, 42);
-    EXPECT_EQ(dm.Ns, 2);
-    EXPECT_EQ(dm.Ny, 21);
+    EXPECT_EQ(dm.GroupNs, 2);
+    EXPECT_EQ(dm.GroupNy, 21);
     ASSERT_TRUE(dm.WriteGroupFile(tmp.File("again.prn")));
     EXPECT_EQ(tmp.Read("again.prn"), bytes);
 }
@@ -205,8 +209,8 @@ TEST_F(GroupTest, AFileWrittenWithACommaOpensUnderAPointAndTheReverse) {
         SetDecimalSeparator(reading);
         ASSERT_EQ(Open(tmp.File("sep.prn")), GroupOpenOutcome::Opened);
         EXPECT_EQ(DecimalSeparator(), reading);
-        EXPECT_EQ(dm.Ts[2], 6.0);
-        for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(dm.GroupTs[2], 6.0);
+        for (int i = 1; i <= kGroupColumns; ++i)
             for (std::int32_t r = 0; r < dm.RowCount; ++r)
                 if (SeriesPresent[i] && shown[i][r] >= 0) {
                     EXPECT_DOUBLE_EQ(dm.Series[i][r], shown[i][r]);
@@ -253,21 +257,94 @@ const std::string kRow2 = "  0       2      0.5    ";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, NotAGroupFile,
-    ::testing::Values(
-        NotGroupCase{"empty", {}},
-        NotGroupCase{"no_source_line", {"Data from: x", "\"t\" ", "\"t\" ", kZs, kRow1, "#", "Season durations", " 12.0  months"}},
-        NotGroupCase{"no_end_of_rows", {"\"Data from: x\"", "\"t\" ", "\"t\" ", kZs, kRow1, kRow2}},
-        NotGroupCase{"no_durations", {"\"Data from: x\"", "\"t\" ", "\"t\" ", kZs, kRow1, "#"}},
-        NotGroupCase{"unknown_key", SmallFile(" Year Season    C3*", {kRow1, kRow2})},
-        NotGroupCase{"no_key", SmallFile(" Year Season", {kRow1, kRow2})},
-        NotGroupCase{"no_rows", SmallFile(kZs, {})},
-        NotGroupCase{"row_without_season", SmallFile(kZs, {"  0            0.5    ", kRow2})},
-        NotGroupCase{"season_five", SmallFile(kZs, {"  0       5      0.5    ", kRow2})},
-        NotGroupCase{"fewer_rows_than_a_year", SmallFile(kZs, {"  0       3      0.5    "})},
-        NotGroupCase{"too_few_durations", SmallFile(kZs, {kRow1, kRow2}, "  6.0  months")},
-        NotGroupCase{"durations_with_a_comma", SmallFile(kZs, {kRow1, kRow2}, "  6,0    6,0  months")},
-        NotGroupCase{"too_long_a_season", SmallFile(kZs, {kRow1, kRow2}, " 16.0    6.0  months")}),
+    ::testing::Values(NotGroupCase{"empty", {}},
+                      NotGroupCase{"no_source_line",
+                                   {"Data from: x", "\"t\" ", "\"t\" ", kZs, kRow1, "#", "Season durations",
+                                    " 12.0  months"}}),
     [](const ::testing::TestParamInfo<NotGroupCase>& info) { return std::string(info.param.name); });
+
+// A file that begins with the source line but is damaged: its defect named.
+struct DamagedCase {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* defect;  // after "The group file "<name>" "
+};
+
+class DamagedGroupFile : public GroupTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedGroupFile, IsRefusedWithAMessageNamingTheDefectAndLeavesTheGroupInHand) {
+    Go(3, Example("year_by_year"));
+    const GroupSnapshot group(dm);
+    const std::string path = Lines("x.prn", GetParam().lines);
+    EXPECT_EQ(Open(path), GroupOpenOutcome::BadContent);
+    EXPECT_FALSE(dm.NotGroupFile);
+    EXPECT_EQ(GroupSnapshot(dm), group);
+    EXPECT_EQ(services.messages,
+              std::vector<std::string>{"The group file \"" + path + "\" " + GetParam().defect + "."});
+}
+
+// Rows of one season a year over the given years.
+std::vector<std::string> YearRows(int years) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < years; ++y) rows.push_back(GroupRowLabel(y, 1) + "    0.5   ");
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedGroupFile,
+    ::testing::Values(
+        DamagedCase{"no_end_of_rows", {"\"Data from: x\"", "\"t\" ", "\"t\" ", kZs, kRow1, kRow2},
+                    "has no \"#\" line after its rows"},
+        DamagedCase{"source_line_alone", {"\"Data from: x\""}, "has no \"#\" line after its rows"},
+        DamagedCase{"no_durations_title", {"\"Data from: x\"", "\"t\" ", "\"t\" ", kZs, kRow1, "#", " 12.0  months"},
+                    "has no \"Season durations\" line after its \"#\" line (line 6)"},
+        DamagedCase{"no_durations", {"\"Data from: x\"", "\"t\" ", "\"t\" ", kZs, kRow1, "#", "Season durations"},
+                    "has no durations line after \"Season durations\""},
+        DamagedCase{"unknown_key", SmallFile(" Year Season    C9*", {kRow1, kRow2}),
+                    "names the unknown group \"C9*\" in its heading (line 4)"},
+        DamagedCase{"no_key", SmallFile(" Year Season", {kRow1, kRow2}), "names no group in its heading (line 4)"},
+        DamagedCase{"no_rows", SmallFile(kZs, {}), "has no rows"},
+        DamagedCase{"row_without_season", SmallFile(kZs, {"  0       x      0.5    ", kRow2}),
+                    "gives no season number on line 5"},
+        DamagedCase{"season_five", SmallFile(kZs, {kRow1, "  0       5      0.5    "}),
+                    "gives the season number 5 on line 6 (1 to 4 expected)"},
+        DamagedCase{"season_zero", SmallFile(kZs, {"  0       0      0.5    "}),
+                    "gives the season number 0 on line 5 (1 to 4 expected)"},
+        DamagedCase{"fewer_rows_than_a_year", SmallFile(kZs, {"  0       3      0.5    "}),
+                    "has 1 rows, fewer than the 3 seasons of one year"},
+        DamagedCase{"more_than_a_hundred_years", SmallFile(kZs, YearRows(101), " 12.0  months"),
+                    "holds 101 years (at most 100)"},
+        DamagedCase{"too_few_durations", SmallFile(kZs, {kRow1, kRow2}, "  6.0  months"),
+                    "gives fewer durations than its 2 seasons on line 9"},
+        DamagedCase{"too_long_a_season", SmallFile(kZs, {kRow1, kRow2}, " 16.0    6.0  months"),
+                    "gives no duration of 0 to 12 months for season 1 on line 9"},
+        DamagedCase{"duration_no_number", SmallFile(kZs, {kRow1, kRow2}, "  6.0    six  months"),
+                    "gives no duration of 0 to 12 months for season 2 on line 9"}),
+    [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GroupTest, ACommaInTheDurationsAndAByteOrderMarkReadAsThePlainFile) {
+    Go(4, Example("rice_and_wells"));
+    ASSERT_TRUE(dm.WriteGroupFile(tmp.File("plain.prn")));
+    const std::string plain = tmp.Read("plain.prn");
+    // The durations line is the last; its points become commas.
+    std::string spreadsheet = "\xEF\xBB\xBF" + plain;
+    const std::size_t durations = spreadsheet.rfind("Season durations");
+    ASSERT_NE(durations, std::string::npos);
+    std::replace(spreadsheet.begin() + static_cast<std::ptrdiff_t>(durations), spreadsheet.end(), '.', ',');
+    ASSERT_NE(spreadsheet.find(",0  months"), std::string::npos);
+    tmp.Write("spreadsheet.prn", spreadsheet);
+
+    ASSERT_EQ(Open(tmp.File("plain.prn")), GroupOpenOutcome::Opened);
+    const GroupSnapshot fromPlain(dm);
+    std::vector<std::string> memo;
+    ASSERT_EQ(OpenGroupFile(dm, tmp.File("spreadsheet.prn"), memo), GroupOpenOutcome::Opened);
+    EXPECT_EQ(memo.front(), FileLines(tmp.File("plain.prn")).front());  // no mark shown
+    EXPECT_TRUE(GroupSnapshot(dm) == fromPlain);
+    // Saved again it is the plain file.
+    ASSERT_TRUE(dm.WriteGroupFile(tmp.File("again.prn")));
+    EXPECT_EQ(tmp.Read("again.prn"), plain);
+    EXPECT_TRUE(services.messages.empty());
+}
 
 TEST_F(GroupTest, ABadCellGivesItsMessageAndLeavesTheGroupInHand) {
     Go(3, Example("year_by_year"));
@@ -297,11 +374,12 @@ TEST_F(GroupTest, WritersReportAFileThatCannotBeCreated) {
     EXPECT_EQ(services.messages, (std::vector<std::string>{message, message}));
 }
 
-TEST_F(GroupTest, WriteLinesGoesByTheLineCount) {
-    // An empty file read last leaves older lines in the buffer; none is written.
-    Go(3, Example("year_by_year"));
-    tmp.Write("empty.frq", "");
-    ASSERT_TRUE(dm.ReadTextFile(tmp.File("empty.frq")));
+TEST_F(GroupTest, WriteLinesGoesByTheTextsOwnLineCount) {
+    // An empty frequency file leaves older lines in the buffer; none is written.
+    const std::string res = Example("year_by_year");
+    Go(3, res);
+    tmp.Write("year_by_year.frq", "");
+    Go(13, res, GroupGoOutcome::FrequencyText);
     ASSERT_GT(dm.Lines.Length(), 0);
     ASSERT_TRUE(dm.WriteLines(tmp.File("out.prn")));
     EXPECT_EQ(tmp.Read("out.prn"), "");

@@ -62,7 +62,7 @@ protected:
 struct GroupSnapshot {
     explicit GroupSnapshot(const TDataMod& d)
         : series(d.Series), rowCount(d.RowCount), seriesCount(d.SeriesCount), key(d.GroupKey.Str()),
-          source(d.GroupSource), title1(d.GroupTitle1), ns(d.Ns), ny(d.Ny), ts(d.Ts) {}
+          source(d.GroupSource), title1(d.GroupTitle1), ns(d.GroupNs), ny(d.GroupNy), ts(d.GroupTs) {}
     bool operator==(const GroupSnapshot&) const = default;
     DataSetVar series;
     std::int32_t rowCount;

@@ -39,10 +39,10 @@ TEST_P(EveryCategory, TableOfARealRun) {
     ASSERT_NE(key, nullptr);
 
     // Fifteen years of two seasons and the two year-0 blocks.
-    EXPECT_EQ(dm.Ns, 2);
-    EXPECT_EQ(dm.Ny, 16);
-    EXPECT_EQ(dm.Ts[1], 6.0);
-    EXPECT_EQ(dm.Ts[2], 6.0);
+    EXPECT_EQ(dm.GroupNs, 2);
+    EXPECT_EQ(dm.GroupNy, 16);
+    EXPECT_EQ(dm.GroupTs[1], 6.0);
+    EXPECT_EQ(dm.GroupTs[2], 6.0);
     ASSERT_EQ(dm.RowCount, 32);
     EXPECT_EQ(dm.SeriesCount, c.seriesCount);
     EXPECT_EQ(dm.GroupKey.Str(), category.key);
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     Categories, EveryCategory,
     ::testing::Values(
         CategoryCase{"root_zone_salinities", 1,
-                     " Year Season    CrA       CrB       CrU       Cr4       C0*       C1*       C2*       C3*", 7,
-                     {-1, -1, 6, -1, -1, 3.88, -1}, 7},
+                     " Year Season    CrA       CrB       CrU       Cr4       C0*       C1*       C2*       C3*", 8,
+                     {-1, -1, 6, -1, -1, 3.88, -1, -1}, 8},
         CategoryCase{"other_salinities", 2,
                      " Year Season    Cxf       Cxa       Cxb       Cqf       Ci        Cd        Cw", 7,
                      {-1, 4, 3.5, 3.5, 0, 0, -1}, 7},
@@ -130,8 +130,8 @@ TEST_F(GroupTest, PercentagesAfterTheTableFractionsInIt) {
 TEST_F(GroupTest, YearsFromTenOnAndAllCategoriesOfOneSeasonRuns) {
     const std::string res = Example("annual_no_drains");
     const std::vector<std::string> memo = Go(5, res);
-    EXPECT_EQ(dm.Ns, 1);
-    EXPECT_EQ(dm.Ny, 11);
+    EXPECT_EQ(dm.GroupNs, 1);
+    EXPECT_EQ(dm.GroupNy, 11);
     ASSERT_EQ(dm.RowCount, 11);
     EXPECT_TRUE(StartsWith(memo[4 + 9], "  9       1   "));
     EXPECT_TRUE(StartsWith(memo[4 + 10], " 10       1   "));
@@ -140,8 +140,8 @@ TEST_F(GroupTest, YearsFromTenOnAndAllCategoriesOfOneSeasonRuns) {
 TEST_F(GroupTest, FourHundredRowsOfNinetyNineYears) {
     const std::string res = Example("four_seasons_99_years");
     const std::vector<std::string> memo = Go(1, res);
-    EXPECT_EQ(dm.Ns, 4);
-    EXPECT_EQ(dm.Ny, 100);
+    EXPECT_EQ(dm.GroupNs, 4);
+    EXPECT_EQ(dm.GroupNy, 100);
     EXPECT_EQ(dm.RowCount, 400);
     EXPECT_TRUE(StartsWith(memo.back(), " 99       4   "));
 }
@@ -192,8 +192,8 @@ TEST_F(GroupTest, AFileCutShortInsideAYearKeepsItsSeasonCount) {
     const std::string cutFile = Lines("cut.res", lines);
 
     const std::vector<std::string> memo = Go(3, cutFile);
-    EXPECT_EQ(dm.Ns, 4);  // the largest season found, not that of the last block
-    EXPECT_EQ(dm.Ny, 6);
+    EXPECT_EQ(dm.GroupNs, 4);  // the largest season found, not that of the last block
+    EXPECT_EQ(dm.GroupNy, 6);
     EXPECT_EQ(dm.RowCount, 22);
     EXPECT_TRUE(StartsWith(memo.back(), "  5       2   "));
 
@@ -233,8 +233,8 @@ TEST_P(CutInsideALine, GivesTheWholeBlocksBeforeIt) {
     lines.back().resize(c.keep);
     Go(c.category, Lines("cut.res", lines));
     EXPECT_EQ(dm.RowCount, c.rows);
-    EXPECT_EQ(dm.Ns, 4);
-    EXPECT_EQ(dm.Ny, 6);
+    EXPECT_EQ(dm.GroupNs, 4);
+    EXPECT_EQ(dm.GroupNy, 6);
     EXPECT_TRUE(services.messages.empty()) << services.messages.front();
 }
 
@@ -244,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CutLineCase{"in_the_duration", 1, 3, 27, 22},
                       CutLineCase{"in_a_value", 1, 15, 31, 22},
                       CutLineCase{"before_the_last_value", 1, 15, 50, 22},
-                      CutLineCase{"after_the_last_value_read", 1, 15, 58, 23},
+                      CutLineCase{"in_the_eighth_value", 1, 15, 58, 22},
+                      CutLineCase{"after_the_last_value_read", 1, 15, 78, 23},
                       CutLineCase{"in_the_rotation_key", 12, 13, 31, 22},
                       CutLineCase{"after_the_rotation_key", 12, 13, 32, 23}),
     [](const ::testing::TestParamInfo<CutLineCase>& info) { return std::string(info.param.name); });
@@ -314,16 +315,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GroupTest, AFileWithoutBlocksGivesTheHeadingAlone) {
-    dm.Ns = 3;
-    dm.Ny = 7;
-    dm.Ts[1] = 4;
+    dm.GroupNs = 3;
+    dm.GroupNy = 7;
+    dm.GroupTs[1] = 4;
     const std::string res = Lines("empty.res", {" KORVANE: A predictive computation method", ""});
     const std::vector<std::string> memo = Go(4, res);
     EXPECT_EQ(memo.size(), 4u);
     EXPECT_EQ(dm.RowCount, 0);
-    EXPECT_EQ(dm.Ns, 3);
-    EXPECT_EQ(dm.Ny, 7);
-    EXPECT_EQ(dm.Ts[1], 4);
+    EXPECT_EQ(dm.GroupNs, 3);
+    EXPECT_EQ(dm.GroupNy, 7);
+    EXPECT_EQ(dm.GroupTs[1], 4);
 }
 
 TEST_F(GroupTest, AResultFileThatCannotBeOpened) {

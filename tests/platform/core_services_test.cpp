@@ -97,6 +97,8 @@ TEST(FileNames, PartsComeFromTheNameOnly) {
     EXPECT_EQ(FileNamePart("/a/b.inp"), "b.inp");
     TempFolder tmp;
     EXPECT_FALSE(FileExists(tmp.Path()));  // a folder is not a file
+    for (const char* folder : {"out/", "/", "", "a/.", "a/..", "."}) EXPECT_TRUE(NamesAFolder(folder)) << folder;
+    for (const char* file : {"out", "a/.bmp", "a/b.bmp", "..x"}) EXPECT_FALSE(NamesAFolder(file)) << file;
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 // in, for tests of the graph's order and coordinates. Texts have fixed
 // extents (6 pixels a character, 13 high), so positions do not depend on a font.
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/core/canvas.h"
+
+// Pixel positions in test failures as "(x, y)".
+inline void PrintTo(const PixelPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 
 struct CanvasOp {
     enum class Kind { Fill, Line, Text };

@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,98 @@ TEST_F(KorvaneGraph, RefusalsAndTheirStatus) {
                             "--axes a.prn b.bmp", "--category x a.res b.bmp"}) {
         EXPECT_EQ(Graph(bad).status, 2) << bad;
     }
+}
+
+// The lines of --axes that begin with `kind`, split into words.
+std::vector<std::vector<std::string>> AxesLines(const std::string& out, const std::string& kind) {
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
+        if (!w.empty() && w[0] == kind) lines.push_back(w);
+    }
+    return lines;
+}
+
+TEST_F(KorvaneGraph, NinetyNineYearsOfLegendsAndYearLabelsNeverCoverOneAnother) {
+    const std::string res = CopyGoldenExample("four_seasons_99_years", tmp);
+    for (int n : {1, 4, 6}) {
+        SCOPED_TRACE(n);
+        const ToolRun r = Graph("--axes --category " + std::to_string(n) + " " + res);
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (const char* kind : {"legend", "yearlabel"}) {
+            SCOPED_TRACE(kind);
+            const auto lines = AxesLines(r.out, kind);
+            ASSERT_FALSE(lines.empty());
+            const std::size_t x = std::string(kind) == "legend" ? 2 : 1;  // the words: [column] x width text
+            int end = 65;
+            for (const auto& w : lines) {
+                ASSERT_EQ(w.size(), x + 3);
+                EXPECT_GT(std::stoi(w[x]), end) << w[x + 2];
+                end = std::stoi(w[x]) + std::stoi(w[x + 1]);
+            }
+            if (std::string(kind) == "yearlabel") {
+                EXPECT_EQ(lines.back()[x + 2], "100");
+                EXPECT_EQ(lines.back()[x], "665");
+            }
+        }
+    }
+    // The percolation graph's third legend whole, where it once lost its last digit.
+    const auto legends = AxesLines(Graph("--axes --category 6 " + res).out, "legend");
+    ASSERT_GE(legends.size(), 3u);
+    EXPECT_EQ(legends[2][4], "LrU*1000");
+}
+
+TEST_F(KorvaneGraph, OpenSavesAPictureAsSaveGraphDoes) {
+    const std::string res = Example();
+    ASSERT_EQ(Graph("--category 1 " + res + " drawn.bmp").status, 0);
+    ToolRun r = Graph("--open drawn.bmp again.jpg");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(FileBytes(tmp.File("again.bmp")), FileBytes(tmp.File("drawn.bmp")));
+    // A JPEG picture is saved as a 24-bit bitmap.
+    ASSERT_TRUE(std::filesystem::copy_file(std::string(KORVANE_SOURCE_DIR) + "/resources/water_balance.jpg",
+                                           tmp.File("figure.JPG")));
+    r = Graph("--open figure.JPG figure.bmp");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(FileBytes(tmp.File("figure.bmp")).substr(0, 2), "BM");
+
+    // Cut short, damaged or missing: the window's message, and no bitmap.
+    const std::string drawn = FileBytes(tmp.File("drawn.bmp"));
+    std::ofstream(tmp.File("cut.bmp"), std::ios::binary) << drawn.substr(0, 2000);
+    r = Graph("--open cut.bmp out.bmp");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "The picture cut.bmp could not be opened: Bitmap image is cut short: its pixel data hold 1946 "
+                     "of the 1003068 bytes its header declares\n");
+    const std::string jpeg = FileBytes(tmp.File("figure.JPG"));
+    std::ofstream(tmp.File("cut.jpg"), std::ios::binary) << jpeg.substr(0, jpeg.size() / 2);
+    r = Graph("--open cut.jpg out.bmp");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("The picture cut.jpg could not be opened: ", 0), 0u) << r.err;
+    r = Graph("--open missing.bmp out.bmp");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "File does not exist, please select another one,\n");
+    EXPECT_FALSE(std::filesystem::exists(tmp.File("out.bmp")));
+    for (const char* bad : {"--open", "--open a.bmp", "--open a.bmp b.bmp c.bmp", "--open --category 1 a.bmp b.bmp",
+                            "--axes --open a.bmp b.bmp"}) {
+        EXPECT_EQ(Graph(bad).status, 2) << bad;
+    }
+}
+
+TEST_F(KorvaneGraph, AnOutputThatNamesAFolderIsAWrongCommandLine) {
+    const std::string res = Example();
+    ASSERT_EQ(Run(KORVANE_GROUP_TOOL, "save 12 " + res + " kr.prn").status, 0);
+    ASSERT_EQ(Graph("kr.prn kr.bmp").status, 0);
+    std::filesystem::create_directory(tmp.File("dir"));
+    for (const std::string& args : std::vector<std::string>{"kr.prn dir/", "--category 1 " + res + " dir/",
+                                                            "--open kr.bmp dir/", "--open kr.bmp dir/.", "kr.prn ./"}) {
+        EXPECT_EQ(Graph(args).status, 2) << args;
+    }
+    for (const std::string& args : std::vector<std::string>{"save 1 " + res + " dir/", "open kr.prn dir/"}) {
+        EXPECT_EQ(Run(KORVANE_GROUP_TOOL, args).status, 2) << args;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(tmp.File("dir")));
+    EXPECT_FALSE(std::filesystem::exists(tmp.File(".bmp")));
 }
 
 }  // namespace

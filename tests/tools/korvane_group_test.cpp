@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,24 @@ TEST_F(KorvaneGroup, SaveThenOpenPrintsTheFileAndSavesItAgainUnchanged) {
     EXPECT_EQ(refused.err, "");
 }
 
+TEST_F(KorvaneGroup, RotationKeyThreeShowsC3StarUnderItsName) {
+    const ToolRun r = Run("table 1 " + Example("rice_and_wells"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream out(r.out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    ASSERT_GT(lines.size(), 5u);
+    // Ten names over ten fields: C3* of year 0 season 1 is 2.57.
+    auto words = [](const std::string& line) {
+        std::istringstream in(line);
+        return std::vector<std::string>{std::istream_iterator<std::string>(in), {}};
+    };
+    EXPECT_EQ(words(lines[3]).size(), 10u);
+    EXPECT_EQ(words(lines[3]).back(), "C3*");
+    EXPECT_EQ(words(lines[4]).size(), 10u);
+    EXPECT_EQ(words(lines[4]).back(), "2.57");
+}
+
 TEST_F(KorvaneGroup, FailuresGiveTheWindowsMessage) {
     const ToolRun missing = Run("table 2 missing.res");
     EXPECT_EQ(missing.status, 1);
@@ -74,6 +95,13 @@ TEST_F(KorvaneGroup, FailuresGiveTheWindowsMessage) {
     const ToolRun bad = Run("open bad.prn");
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.err, "'0.5x' is not a valid floating point value\n");
+
+    // A group file's defect named, with the file's text on standard output.
+    std::ofstream(tmp.File("cut.prn")) << "\"Data from: x\"\r\n\"a\" \r\n\"b\" \r\n Year Season    Zs\r\n"
+                                          "  0       1      0.5    \r\n";
+    const ToolRun cut = Run("open cut.prn");
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_EQ(cut.err, "The group file \"" + tmp.File("cut.prn") + "\" has no \"#\" line after its rows.\n");
 
     EXPECT_EQ(Run("table 14 x.res").status, 2);
     EXPECT_EQ(Run("table").status, 2);
