@@ -91,12 +91,16 @@ int SaveBitmap(const QImage& picture, const std::string& output) {
     return 0;
 }
 
+// The window's refusal of a chosen file that is not there.
+bool InputExists(const std::string& path) {
+    if (FileExists(path)) return true;
+    ShowMessage("File does not exist, please select another one,");
+    return false;
+}
+
 // Open graph, then Save graph.
 int OpenAndSave(const Command& c) {
-    if (!FileExists(c.input)) {
-        ShowMessage("File does not exist, please select another one,");
-        return 1;
-    }
+    if (!InputExists(c.input)) return 1;
     QImage picture;
     std::string error;
     if (!LoadGraphPicture(c.input, picture, error)) {
@@ -112,10 +116,7 @@ int LoadGroup(const Command& c) {
     if (c.category > 0) {
         return RunGroupCategory(DataMod, c.category, CanonicalPath(c.input), memo) == GroupGoOutcome::Failed ? 1 : 0;
     }
-    if (!FileExists(c.input)) {
-        ShowMessage("File does not exist, please select another one,");
-        return 1;
-    }
+    if (!InputExists(c.input)) return 1;
     switch (OpenGroupFile(DataMod, CanonicalPath(c.input), memo)) {
         case GroupOpenOutcome::Opened: return 0;
         case GroupOpenOutcome::NotGroupFile: return 3;

@@ -195,12 +195,8 @@ private:
     std::vector<PlacedText> ClearYearLabels(std::int32_t originEnd) {
         std::vector<PlacedText> labels;
         const std::int32_t gap = c_.TextWidth(" ");
-        std::int32_t lastYear = 0;
-        for (std::int32_t year = 0; year < g_.Ny; ++year) {
-            const std::int32_t j = year * g_.Ns + g_.Ns - 1;
-            if (j >= g_.RowCount) break;
-            lastYear = year + 1;
-        }
+        // The last year whose end the rows reach.
+        const std::int32_t lastYear = std::min(g_.Ny, g_.RowCount / g_.Ns);
         for (std::int32_t year = 1; year <= lastYear; ++year) {
             const std::string text = IntToText(year);
             const PlacedText label{0, s_.PointX[year * g_.Ns - 1] - 5, c_.TextWidth(text), text};

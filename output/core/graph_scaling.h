@@ -18,10 +18,6 @@ inline constexpr std::int32_t kPlotBottom = 370;
 inline constexpr std::int32_t kPlotWidth = kPlotRight - kPlotLeft;   // 600
 inline constexpr std::int32_t kPlotHeight = kPlotBottom - kPlotTop;  // 300
 
-// One number per column of the group, columns 1 to 8.
-template <typename T>
-using PerColumn = IndexedArray<T, 1, kGroupColumns>;
-
 struct GraphScaling {
     PerColumn<double> SeriesMax{};                 // largest value; after scaling x 1.1 x factor
     PerColumn<double> SeriesMin{};                 // smallest value, not below 0 except for Dw; x factor

@@ -171,9 +171,7 @@ bool ParseGroupFile(const LineSet& lines, std::int32_t count, const std::string&
             const std::size_t start = kLabelWidth + kCellWidth * static_cast<std::size_t>(i - 1);
             const std::string cell =
                 start < row.size() ? WithoutBlanks(std::string_view(row).substr(start, kCellWidth)) : "";
-            if (cell.empty())
-                throw KorvaneError("The group file \"" + fileName + "\" has no value in column " + IntToText(i) +
-                                   " of line " + IntToText(5 + r) + ".");
+            if (cell.empty()) refuse("has no value in column " + IntToText(i) + " of line " + lineNumber(4 + r));
             // A hyphen or n.a. gives the not-applicable mark Go gives (-1, x 100
             // for percentages), so the graph treats it alike; the keys whose
             // cells are always numbers have no such mark.

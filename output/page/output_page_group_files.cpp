@@ -60,14 +60,14 @@ void TMainForm::GroupOpen_Execute() {
         SetMemoLines(Output_Memo, memo);
         Output_Memo->show();
     });
-    // The file's text is the page's now: a run still waiting to be shown does not take its place.
-    if (outcome != GroupOpenOutcome::CannotRead) SetPendingRunAside();
     if (outcome == GroupOpenOutcome::CannotRead) {
         // The reader has shown its message; nothing read is there to save or draw.
         ViewGraph_Button->hide();
         SaveGroupButton->hide();
         return;
     }
+    // The file's text is the page's now: a run still waiting to be shown does not take its place.
+    SetPendingRunAside();
 
     switch (outcome) {
         case GroupOpenOutcome::NotGroupFile:

@@ -66,9 +66,12 @@ using DataSetR = GrowableArray<double>;
 // The columns of one output group, indexed 1 to 8: seven for most groups,
 // and the root-zone salinities' eighth, C3* (the rest of rotation key 3).
 inline constexpr int kGroupColumns = 8;
-using DataSetVar = IndexedArray<DataSetR, 1, kGroupColumns>;
+// One item per column of an output group, columns 1 to 8.
+template <typename T>
+using PerColumn = IndexedArray<T, 1, kGroupColumns>;
+using DataSetVar = PerColumn<DataSetR>;
 // One flag per column of an output group.
-using ColumnFlags = IndexedArray<bool, 1, kGroupColumns>;
+using ColumnFlags = PerColumn<bool>;
 // Lines of a text file or of a table built for display.
 using LineSet = GrowableArray<std::string>;
 

@@ -21,6 +21,7 @@ constexpr std::uint32_t kInfoHeader = 40;
 constexpr std::uint32_t kUncompressed = 0;
 constexpr std::uint32_t kBitFields = 3;
 constexpr std::uint32_t kAlphaBitFields = 6;
+constexpr const char* kHeaderCutShort = "Bitmap image is cut short: its header is incomplete";
 
 std::uint32_t Unsigned(const std::string& b, std::size_t at, int bytes) {
     std::uint32_t v = 0;
@@ -38,13 +39,13 @@ bool BitmapCutShort(const std::string& bytes, std::string& reason) {
     if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') return false;
     const std::uint64_t size = bytes.size();
     if (size < kFileHeader + 4) {
-        reason = "Bitmap image is cut short: its header is incomplete";
+        reason = kHeaderCutShort;
         return true;
     }
     const std::uint32_t infoSize = Unsigned(bytes, kFileHeader, 4);
     if (infoSize != kCoreHeader && infoSize < kInfoHeader) return false;  // no layout known: for the decoder
     if (size < kFileHeader + infoSize) {
-        reason = "Bitmap image is cut short: its header is incomplete";
+        reason = kHeaderCutShort;
         return true;
     }
     const std::uint64_t offset = Unsigned(bytes, 10, 4);

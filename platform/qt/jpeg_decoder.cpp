@@ -124,12 +124,8 @@ bool DecodeForReason(const Source& source, QImage& image, std::string& reason) {
 }
 
 bool Decode(const Source& source, const std::string& name, QImage& image, std::string& error) {
-    std::string reason;
-    if (DecodeForReason(source, image, reason)) {
-        error.clear();
-        return true;
-    }
-    error = "The picture " + name + " could not be read: " + reason;
+    if (DecodeForReason(source, image, error)) return true;
+    error = "The picture " + name + " could not be read: " + error;
     return false;
 }
 

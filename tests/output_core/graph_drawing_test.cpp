@@ -13,8 +13,6 @@
 
 namespace {
 
-RecordingCanvas Drawn(GraphGroup g) { return DrawRecorded(std::move(g)).canvas; }
-
 std::vector<std::string> TextsBetween(const RecordingCanvas& c, std::int32_t xMax) {
     std::vector<std::string> out;
     for (const CanvasOp& op : c.Texts())

@@ -11,8 +11,6 @@
 
 namespace {
 
-RecordingCanvas Drawn(GraphGroup g) { return DrawRecorded(std::move(g)).canvas; }
-
 // The `count` line segments drawn after the legend `legend`.
 std::vector<CanvasOp> SegmentsAfter(const RecordingCanvas& c, const std::string& legend, std::size_t count) {
     std::vector<CanvasOp> segments;

@@ -79,3 +79,5 @@ inline RecordedGraph DrawRecorded(GraphGroup g) {
     EXPECT_TRUE(DrawGraphPicture(g, d.scaling, d.canvas, '.', &d.texts));
     return d;
 }
+// The same, its operations alone.
+inline RecordingCanvas Drawn(GraphGroup g) { return DrawRecorded(std::move(g)).canvas; }

@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(dm.ReadInputFile()) << example;
     }
     // The graph of the group in hand on the recording canvas.
-    RecordingCanvas Graph() { return DrawRecorded(CopyGroupInHand(dm, SeriesPresent)).canvas; }
+    RecordingCanvas Graph() { return Drawn(CopyGroupInHand(dm, SeriesPresent)); }
 };
 
 TEST_F(GroupTimeFrame, AnInputFileReadAfterGoChangesNeitherTheFileNorTheGraph) {

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "output/core/line_words.h"
 #include "tests/tools/tool_run.h"
 
 #if defined(KORVANE_GRAPH_TOOL) && defined(KORVANE_GROUP_TOOL)
@@ -120,8 +120,7 @@ std::vector<std::vector<std::string>> AxesLines(const std::string& out, const st
     std::vector<std::vector<std::string>> lines;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
+        std::vector<std::string> w = Words(line);
         if (!w.empty() && w[0] == kind) lines.push_back(w);
     }
     return lines;

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "output/core/line_words.h"
 #include "platform/core/text_file.h"
 #include "tests/tools/tool_run.h"
 
@@ -73,14 +73,10 @@ TEST_F(KorvaneGroup, RotationKeyThreeShowsC3StarUnderItsName) {
     for (std::string line; std::getline(out, line);) lines.push_back(line);
     ASSERT_GT(lines.size(), 5u);
     // Ten names over ten fields: C3* of year 0 season 1 is 2.57.
-    auto words = [](const std::string& line) {
-        std::istringstream in(line);
-        return std::vector<std::string>{std::istream_iterator<std::string>(in), {}};
-    };
-    EXPECT_EQ(words(lines[3]).size(), 10u);
-    EXPECT_EQ(words(lines[3]).back(), "C3*");
-    EXPECT_EQ(words(lines[4]).size(), 10u);
-    EXPECT_EQ(words(lines[4]).back(), "2.57");
+    EXPECT_EQ(Words(lines[3]).size(), 10u);
+    EXPECT_EQ(Words(lines[3]).back(), "C3*");
+    EXPECT_EQ(Words(lines[4]).size(), 10u);
+    EXPECT_EQ(Words(lines[4]).back(), "2.57");
 }
 
 TEST_F(KorvaneGroup, FailuresGiveTheWindowsMessage) {
