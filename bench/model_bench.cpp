@@ -67,6 +67,16 @@ private:
     std::string path_;
 };
 
+// A run in one go of the data set in DataMod from `input`, as the run control makes it.
+void RunInOneGo(const std::string& input) {
+    for (int s = 1; s <= DataMod.Ns; ++s) UInput[s] = static_cast<double>(1 - Extended(DataMod.A[s]) - DataMod.B[s]);
+    DataMod.FileName = input;
+    DataMod.AnnualMode = false;
+    RunState.YearsDone = 0;
+    RunState.AquiferBottomReached = false;
+    RunCalculation();
+}
+
 void BM_RunFourSeasons99Years(benchmark::State& state) {
     SilentExampleFolder folder;
     const std::string input = folder.Input();
@@ -82,12 +92,7 @@ void BM_RunFourSeasons99Years(benchmark::State& state) {
 
     for (auto _ : state) {
         DataMod = loaded;
-        for (int s = 1; s <= DataMod.Ns; ++s) UInput[s] = static_cast<double>(1 - Extended(DataMod.A[s]) - DataMod.B[s]);
-        DataMod.FileName = input;
-        DataMod.AnnualMode = false;
-        RunState.YearsDone = 0;
-        RunState.AquiferBottomReached = false;
-        RunCalculation();
+        RunInOneGo(input);
         benchmark::DoNotOptimize(RunState.Dw);
     }
     state.counters["season_steps"] = steps;
@@ -132,13 +137,7 @@ void BM_WaterTableStepsOfTheExamples(benchmark::State& state) {
                 return;
             }
             DataMod.Ky = 0;
-            for (int s = 1; s <= DataMod.Ns; ++s)
-                UInput[s] = static_cast<double>(1 - Extended(DataMod.A[s]) - DataMod.B[s]);
-            DataMod.FileName = input;
-            DataMod.AnnualMode = false;
-            RunState.YearsDone = 0;
-            RunState.AquiferBottomReached = false;
-            RunCalculation();
+            RunInOneGo(input);
             state.counters[std::string("steps_") + name] = static_cast<double>(RunState.WaterTableSteps);
             if (RunState.WaterTableSteps > most) most = RunState.WaterTableSteps;
         }

@@ -5,7 +5,6 @@
 
 #include "dataset/input_file_layout.h"
 #include "platform/core/errors.h"
-#include "platform/core/file_system.h"
 #include "platform/core/number_text.h"
 #include "platform/core/services.h"
 #include "platform/core/text_file.h"

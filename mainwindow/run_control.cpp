@@ -41,6 +41,14 @@ std::string RunFailedMessage(bool series, std::int32_t year) {
            "were after year " + IntToText(year - 1) + "; use Save/run to compute year " + y + " again.";
 }
 
+// A run that produced no output: the output view no longer offers what it showed before.
+void WithdrawOutputView(TMainForm& f) {
+    f.OutputLoaded = false;
+    f.GroupOpenButton->hide();
+    f.CloseOutput_Button->hide();
+    f.OutputSymbols_Button->hide();
+}
+
 }  // namespace
 
 bool TMainForm::RunModel() {
@@ -75,13 +83,9 @@ bool TMainForm::RunModel() {
             } catch (const std::exception& e) {
                 // The model has left the earlier files (and a series' earlier
                 // years) as they were: nothing of this run is pending for the
-                // Output tab, and the output view no longer offers what it
-                // showed before.
+                // Output tab.
                 RunJustDone = false;
-                OutputLoaded = false;
-                GroupOpenButton->hide();
-                CloseOutput_Button->hide();
-                OutputSymbols_Button->hide();
+                WithdrawOutputView(*this);
                 WaitMemo->hide();
                 ShowMessage(e.what());
                 ShowMessage(RunFailedMessage(DataMod.AnnualMode, DataMod.AnnualStep));
@@ -109,10 +113,7 @@ bool TMainForm::RunModel() {
     // Input errors: the Output tab lists them, and the files named after
     // this input are removed, unless they hold a running series' earlier years.
     ShowMessage("One or more errors in the input were detected.");
-    OutputLoaded = false;
-    GroupOpenButton->hide();
-    CloseOutput_Button->hide();
-    OutputSymbols_Button->hide();
+    WithdrawOutputView(*this);
     PageControl1->setCurrentWidget(Output_TabSheet);
     WaitMemo->hide();
     if (!DataMod.SeriesPastFirstYear()) {

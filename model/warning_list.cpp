@@ -43,13 +43,6 @@ void CloseQuietly() {
     }
 }
 
-// The folder's list is a live series' list of another run (this program's own
-// is held by g_seriesList).
-bool HeldByAnotherRun() {
-    return FileExists(kWarningListName) && !g_seriesList.IsAt(kWarningListName) &&
-           FileLockedElsewhere(kWarningListName);
-}
-
 }  // namespace
 
 void OpenWarningList() {
@@ -65,8 +58,9 @@ void OpenWarningList() {
     }
     // A list left open by an unfinished series; a failed write there must not stop this run.
     CloseQuietly();
-    // Never truncate another run's live list: it waits aside for this turn.
-    if (HeldByAnotherRun()) {
+    // Never truncate another run's live list (this program's own hold has just
+    // been given up, so a lock found is another run's): it waits aside for this turn.
+    if (FileLockedElsewhere(kWarningListName)) {
         FolderLock* turn = FolderLock::Held();
         if (turn == nullptr) throw InOutError(IoCause::AccessDenied, kWarningListName);
         turn->SetAside(kWarningListName);

@@ -90,11 +90,11 @@ bool TryReadTextLines(const std::string& path, std::vector<std::string>& lines) 
 
 TextWriter::~TextWriter() {
     Drop();
-    if (cutBackFd_ >= 0) ::close(cutBackFd_);
+    ReleaseCutBack();
 }
 
 void TextWriter::Open(const std::string& path, Mode mode) {
-    if (file_ || !temporary_.empty() || cutBackFd_ >= 0) Close();
+    Close();
     path_ = path;
     if (IsFolder(path)) Fail(EACCES);
     switch (mode) {
@@ -144,6 +144,11 @@ void TextWriter::Drop() {
     }
 }
 
+void TextWriter::ReleaseCutBack() {
+    if (cutBackFd_ >= 0) ::close(cutBackFd_);
+    cutBackFd_ = -1;
+}
+
 void TextWriter::Fail(int err) {
     // A Replace file that failed can never be put in place.
     Drop();
@@ -185,33 +190,19 @@ void TextWriter::Finish() {
 void TextWriter::Commit() {
     Finish();
     if (!temporary_.empty()) {
-        const std::string temporary = std::move(temporary_);
+        if (!PutInPlace(temporary_, target_)) Fail(errno);
         temporary_.clear();
-        if (!PutInPlace(temporary, target_)) {
-            const int err = errno;
-            ::unlink(temporary.c_str());
-            throw InOutError(InOutError::CauseFromErrno(err, true), path_);
-        }
     }
-    if (cutBackFd_ >= 0) {
-        ::close(cutBackFd_);
-        cutBackFd_ = -1;
-    }
+    ReleaseCutBack();
 }
 
-void TextWriter::Close() {
-    Finish();
-    Commit();
-}
+void TextWriter::Close() { Commit(); }
 
 void TextWriter::Abandon() {
     Drop();
-    if (cutBackFd_ >= 0) {
-        // Nothing is left to report: the error that made the writer give up is the one shown.
-        (void)::ftruncate(cutBackFd_, static_cast<off_t>(startLength_));
-        ::close(cutBackFd_);
-        cutBackFd_ = -1;
-    }
+    // Nothing is left to report: the error that made the writer give up is the one shown.
+    if (cutBackFd_ >= 0) (void)::ftruncate(cutBackFd_, static_cast<off_t>(startLength_));
+    ReleaseCutBack();
 }
 
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {

@@ -63,6 +63,7 @@ public:
 private:
     void Fail(int err);
     void Drop();  // closes the file silently and removes a temporary file not yet in place
+    void ReleaseCutBack();  // Append: gives up the descriptor that could cut the file back
     std::FILE* file_ = nullptr;
     std::string path_;
     std::string target_;     // Replace: the file put in place (a link's file)

@@ -99,10 +99,14 @@ class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetDecimalSeparator('.');
+        Restart();
+        FillTwoSeasonDataSet(DataMod);
+    }
+    // A fresh start of the program's run state (the data set stays).
+    void Restart() {
         CloseWarningList();
         RunState = TRunState{};
         ClearOnceOnlyWarningFlags();
-        FillTwoSeasonDataSet(DataMod);
     }
     void TearDown() override {
         try {

@@ -73,13 +73,6 @@ protected:
         RunState.AquiferBottomReached = false;
         RunCalculation();
     }
-    // A fresh start of the program, as between two series in the tests.
-    void Restart() {
-        CloseWarningList();
-        RunState = TRunState{};
-        ClearOnceOnlyWarningFlags();
-    }
-
     TDataMod page;
 };
 
