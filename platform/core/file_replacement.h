@@ -13,11 +13,29 @@ std::string ReplacementTarget(const std::string& path);
 // or is a regular file. A device (/dev/full) or a pipe is written in place.
 bool ReplacesByRename(const std::string& target);
 
-// Creates a new, empty temporary file beside `target` and gives its name. It
-// gets the permissions of the existing target (those of a new file otherwise).
-// Returns its descriptor, or -1 with errno set: the folder is missing or not
-// writable, or an existing target is not writable (EACCES, as opening it would be).
+// Creates a new, empty temporary file beside `target` and gives its name
+// ("<name>.<pid>-<n>.tmp"). It gets the permissions of the existing target
+// (those of a new file otherwise) and is locked (flock) through the returned
+// descriptor, so that a run on another machine sharing the folder can tell it
+// is live; the lock lasts as long as an open of that descriptor (or a dup of
+// it). First removes the stale temporary files of `target`
+// (RemoveStaleTemporaries). Returns its descriptor, or -1 with errno set: the
+// folder is missing or not writable, or an existing target is not writable
+// (EACCES, as opening it would be).
 int CreateTemporaryBeside(const std::string& target, std::string& temporary);
+
+// Removes the temporary files of `target` that a process left when it died
+// before putting them in place (a killed run): those named as
+// CreateTemporaryBeside names them for `target` whose process no longer runs
+// on this machine and that no open holds locked. Never a live run's file, nor
+// another name's. Quiet: a file that cannot be removed stays.
+void RemoveStaleTemporaries(const std::string& target);
+
+// Flushes the file's data to the disk (fsync), so that a power cut after the
+// rename that follows leaves the new file, never an empty one; false with errno set.
+bool SyncToDisk(int fd);
+// The same for the folder that holds `path`, after a rename into it. Quiet.
+void SyncFolderOf(const std::string& path);
 
 // Puts `temporary` in place of `target` by renaming it; false with errno set.
 bool PutInPlace(const std::string& temporary, const std::string& target);

@@ -1,0 +1,35 @@
+#pragma once
+// Ctrl-C, a closed terminal or a kill (SIGINT, SIGHUP, SIGTERM) during a run:
+// the run is undone, or its commit is finished, before the process ends, so
+// that no half-written or mixed set of files is left behind. Outside a run the
+// signals end the process at once, as they always did. POSIX, no Qt.
+
+// Installs the handlers of SIGINT, SIGHUP and SIGTERM; once, at the start of
+// a program (the window's main block, korvane-run). Safe to call again.
+void InstallTerminationHandlers();
+
+// While an object lives (a run), the three signals are only noted; when the
+// outermost one ends, a signal noted meanwhile ends the process by that
+// signal's default action, as if it had come then. Objects nest.
+class TerminationDeferred {
+public:
+    TerminationDeferred();
+    ~TerminationDeferred();
+    TerminationDeferred(const TerminationDeferred&) = delete;
+    TerminationDeferred& operator=(const TerminationDeferred&) = delete;
+};
+
+// A signal was noted inside a TerminationDeferred: the run should stop at its
+// next step and undo what it wrote.
+bool TerminationRequested();
+
+// While an object lives (a commit that renames several files), the three
+// signals are blocked, so no handler runs in the middle; one that came
+// meanwhile is delivered when the object ends. Objects nest.
+class SignalsHeldBack {
+public:
+    SignalsHeldBack();
+    ~SignalsHeldBack();
+    SignalsHeldBack(const SignalsHeldBack&) = delete;
+    SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
+};
