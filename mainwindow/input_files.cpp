@@ -7,6 +7,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/run_files.h"
 #include "mainwindow/warning_form.h"
+#include "model/model_run.h"
 #include "model/run_state.h"
 #include "platform/core/file_system.h"
 #include "platform/core/services.h"
@@ -33,9 +34,7 @@ void TMainForm::InputOpen_Execute() {
         return;
     }
     // Opening a file ends any year-by-year series.
-    DataMod.AnnualMode = false;
-    RunState.YearsDone = 0;
-    DataMod.AnnualStep = 0;
+    ModelRun.Abandon();
     NewInput = true;
     // The farmers'-response inputs as the file's Kf asks.
     if (DataMod.Kf == 0) {

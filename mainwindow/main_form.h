@@ -215,7 +215,15 @@ public:
     void BuildOutputPage();      // the Output page's controls, parented to Output_TabSheet
     void Output_TabSheetShow();
     void InputOpen_Execute();
+    // Save/run, in its steps: the input file's name with the page into the
+    // data set and its checks (false: nothing more is done), the run or series
+    // prepared, the input file written and the run question (false: no run),
+    // the run (RunModel) and what follows it.
     void InputSave_Execute();
+    bool AskSaveRunInput();
+    void PrepareSaveRun();
+    bool SaveInputAndConfirm();
+    void FinishSaveRun();
     void FilePrint_Execute();
     void OutputOpen_Execute();
     // Asks for the input file's name (".INP"); true: write it. Sets DataMod.FileName, DialogCancelled.
@@ -224,19 +232,20 @@ public:
     // command must end at once (a list could not be written or read, or the run
     // failed and said so; message shown).
     bool RunModel();
+    // RunModel's part in the folder's turn: the full check, its list, and the
+    // model run with its list. False as RunModel.
+    bool CheckAndRun();
     // The year-by-year dialogue after a yearly run: the year's report, the
     // question whether to go on, and the end of the series after No, after the
     // last year or after a year beyond a lowered Ny.
     void AfterYearRun();
     // The end of a year-by-year series, whole on every path: its counters go,
-    // the next Save/run starts anew (NewInput), its Warning.lst is closed, read
-    // and deleted, and the initial-state inputs are unlocked. A list that cannot
-    // be closed or read is reported in a message and the series ends without
-    // its warnings.
+    // the next Save/run starts anew (NewInput), its own warnings go into
+    // RunWarnings, WarningLineCount and DataMod.WarningLines, the folder's
+    // Warning.lst is removed when it is still the series' list, and the
+    // initial-state inputs are unlocked. A list that cannot be removed is
+    // reported in a message, never raised.
     void EndAnnualSeries();
-    // The warnings of the series at its end into RunWarnings, WarningLineCount
-    // and DataMod.WarningLines; a failure is shown in a message, never raised.
-    void ReadSeriesWarnings();
     // The program's end: the Warning.lst of a series still under way, or left
     // unfinished, is removed from the start-up folder (its own list only).
     void DiscardAbandonedSeriesList();

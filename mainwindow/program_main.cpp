@@ -4,6 +4,7 @@
 
 #include "mainwindow/application_windows.h"
 #include "mainwindow/main_form.h"
+#include "platform/core/termination.h"
 #include "platform/qt/handler_guard.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/start_up.h"
@@ -18,6 +19,8 @@ int ProgramMain(int argc, char** argv) {
     application.setQuitOnLastWindowClosed(false);
     InitNumbersAfterApplication();
 
+    // Ctrl-C, a closed terminal or a kill during a run undoes the run before the program ends.
+    InstallTerminationHandlers();
     QtServices services;
     CreateApplicationWindows();
     services.progress.SetMemo(MainForm->WaitMemo);

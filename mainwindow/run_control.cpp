@@ -1,9 +1,10 @@
 // The run control of Save/run: the full input check with its error list, the
-// model run with its warning list, and the year-by-year dialogue after each
-// yearly run with the end of a series. Other windows and korvane-run started
-// from the same folder write lists of the same names there: each list's
-// write-and-read is done in the folder's turn (ListsTurn), and a series reads
-// its own list at its end through the hold it keeps on it.
+// model run (ModelRun) with its warning list, and the year-by-year dialogue
+// after each yearly run with the end of a series. Other windows and
+// korvane-run started from the same folder write lists of the same names
+// there: each list's write-and-read is done in the folder's turn (ListsTurn).
+// A series keeps its warnings itself and shows its own at its end, whatever
+// other runs did to the folder's list between its years.
 #include <exception>
 
 #include "dataset/datamod.h"
@@ -14,8 +15,10 @@
 #include "mainwindow/run_flags.h"
 #include "mainwindow/warning_form.h"
 #include "model/model.h"
+#include "model/model_run.h"
 #include "model/run_state.h"
 #include "platform/core/file_system.h"
+#include "platform/core/folder_lock.h"
 #include "platform/core/number_text.h"
 #include "platform/core/services.h"
 
@@ -30,7 +33,8 @@ namespace {
 std::string RunFailedMessage(bool series, std::int32_t year) {
     if (!series) {
         return "The calculations were not completed, so this run has no output. Files of an earlier run under the "
-               "same name were left as they were.";
+               "same name were left as they were; once the cause above is put right, use Save/run to compute the "
+               "run again.";
     }
     const std::string y = IntToText(year);
     if (year <= 1) {
@@ -58,51 +62,17 @@ bool TMainForm::RunModel() {
     WaitMemo->show();
     WaitMemo->clear();
     AddProgressLine(" Calculating .....");
-    {
+    try {
         // From writing Error.lst to reading Warning.lst the start-up folder's
         // lists are this run's alone; the turn ends before any question.
         const ListsTurn turn(StartFolder);
-        // The full input check.
-        if (!CheckInputData()) {
-            WaitMemo->hide();
-            return false;
-        }
-        const bool listRead = DataMod.ReadErrorList(InputErrors, ErrorLineCount);
-        DeleteIfExists(kErrorListName);
-        if (!listRead) {
-            // Without the list nobody knows whether the input is sound: no run.
-            WaitMemo->hide();
-            return false;
-        }
-        RunJustDone = true;
-        if (!InputErrors) {
-            // No errors: the model run.
-            RunState.AquiferBottomReached = false;
-            try {
-                RunCalculation();
-            } catch (const std::exception& e) {
-                // The model has left the earlier files (and a series' earlier
-                // years) as they were: nothing of this run is pending for the
-                // Output tab.
-                RunJustDone = false;
-                WithdrawOutputView(*this);
-                WaitMemo->hide();
-                ShowMessage(e.what());
-                ShowMessage(RunFailedMessage(DataMod.AnnualMode, DataMod.AnnualStep));
-                return false;
-            }
-            if (WarningForm != nullptr) WarningForm->hide();
-            RunWarnings = false;
-            if (DataMod.Ky == 0) {
-                // A series keeps its list with the model until the series ends.
-                const bool warningsRead = DataMod.ReadWarningList(RunWarnings, WarningLineCount);
-                DeleteIfExists(kWarningListName);
-                if (!warningsRead) {
-                    WaitMemo->hide();
-                    return false;
-                }
-            }
-        }
+        if (!CheckAndRun()) return false;
+    } catch (const TurnNotTaken& e) {
+        WaitMemo->hide();
+        ShowMessage(std::string(e.what()) +
+                    " The input file was saved, but nothing was computed: use Save/run again when that run has "
+                    "ended.");
+        return false;
     }
     if (!InputErrors) {
         GroupOpenButton->show();
@@ -124,9 +94,54 @@ bool TMainForm::RunModel() {
         DeleteIfExists(DataMod.FileName);
         DataMod.FileName = ChangeExtension(DataMod.FileName, ".frq");
         DeleteIfExists(DataMod.FileName);
-        // Never a live series' list of another window or run.
         const ListsTurn turn(StartFolder);
-        RemoveWarningList();
+        DeleteIfExists(kWarningListName);
+    }
+    return true;
+}
+
+bool TMainForm::CheckAndRun() {
+    // The full input check.
+    if (!CheckInputData()) {
+        WaitMemo->hide();
+        return false;
+    }
+    const bool listRead = DataMod.ReadErrorList(InputErrors, ErrorLineCount);
+    DeleteIfExists(kErrorListName);
+    if (!listRead) {
+        // Without the list nobody knows whether the input is sound: no run.
+        WaitMemo->hide();
+        return false;
+    }
+    RunJustDone = true;
+    if (InputErrors) return true;
+    try {
+        ModelRun.Run(DataMod.FileName);
+    } catch (const std::exception& e) {
+        // The model has left the earlier files (and a series' earlier years)
+        // as they were: nothing of this run is pending for the Output tab.
+        RunJustDone = false;
+        WithdrawOutputView(*this);
+        WaitMemo->hide();
+        ShowMessage(e.what());
+        if (dynamic_cast<const SeriesFileChangedError*>(&e) != nullptr) {
+            // The series cannot go on in files that are no longer its own.
+            EndAnnualSeries();
+        } else {
+            ShowMessage(RunFailedMessage(DataMod.AnnualMode, DataMod.AnnualStep));
+        }
+        return false;
+    }
+    if (WarningForm != nullptr) WarningForm->hide();
+    RunWarnings = false;
+    if (DataMod.Ky == 0) {
+        // A series keeps its warnings until the series ends.
+        const bool warningsRead = DataMod.ReadWarningList(RunWarnings, WarningLineCount);
+        DeleteIfExists(kWarningListName);
+        if (!warningsRead) {
+            WaitMemo->hide();
+            return false;
+        }
     }
     return true;
 }
@@ -134,7 +149,7 @@ bool TMainForm::RunModel() {
 void TMainForm::AfterYearRun() {
     // The year just computed and the one a Save/run computes next.
     const std::int32_t year = DataMod.AnnualStep;
-    DataMod.AnnualStep = year + 1;
+    const bool yearsRemain = ModelRun.NextYear();
     const std::int32_t next = year + 1;
     const std::int32_t years = DataMod.Ny;
     // The series' result file, named after its first input.
@@ -144,7 +159,7 @@ void TMainForm::AfterYearRun() {
     // file saved in this Save/run.
     if (year == 1) DataMod.YearInputFile = DataMod.OutputBaseName;
 
-    if (DataMod.AnnualStep < years + 1) {
+    if (yearsRemain) {
         // Years remain: the year's report and the question.
         ShowMessage("By setting the yearly calculation index Ky equal to 1 you have requested Korvane calculations "
                     "using the input file  " +
@@ -178,42 +193,27 @@ void TMainForm::EndAnnualSeries() {
     // The series ends whatever becomes of its list: its counters go, and the
     // next Save/run begins a new run or series, so that no run continues the
     // ended series' files.
-    RunState.YearsDone = 0;
-    DataMod.AnnualEnded = true;
     NewInput = true;
-    ReadSeriesWarnings();
-    // The input rules unlock the initial-state inputs.
-    DataMod.AnnualMode = false;
-    ApplyInputRules();
-}
-
-void TMainForm::ReadSeriesWarnings() {
     RunWarnings = false;
+    std::string text;
+    if (ModelRun.EndSeries(text)) DataMod.ReadWarningText(text, RunWarnings, WarningLineCount);
     try {
         // The list lies in the start-up folder, whichever folder a dialog left current.
         const ListsTurn turn(StartFolder);
-        std::string text;
-        if (CloseSeriesWarningList(text)) {
-            // The series' own list, read through its hold on it; the folder's
-            // list has gone with it when it was that list.
-            DataMod.ReadWarningText(text, RunWarnings, WarningLineCount);
-        } else if (DataMod.ReadWarningList(RunWarnings, WarningLineCount)) {
-            // A series without a hold of its own reads the folder's list; one
-            // that could not be read (the reader has shown why) stays.
-            RemoveWarningList();
-        }
+        ModelRun.RemoveSeriesList();
     } catch (const KorvaneError& e) {
-        // The list is lost to this series, which still ends.
+        // The series has its warnings; only the folder's copy of them stays.
         ShowMessage(e.what());
-        RunWarnings = false;
     }
+    // The input rules unlock the initial-state inputs.
+    ApplyInputRules();
 }
 
 void TMainForm::DiscardAbandonedSeriesList() {
-    if (!HoldsSeriesWarningList()) return;
+    if (!ModelRun.HasSeriesList()) return;
     try {
         const ListsTurn turn(StartFolder);
-        DiscardSeriesWarningList();
+        ModelRun.RemoveSeriesList();
     } catch (const KorvaneError&) {
         // The program is ending: a list left behind is replaced by the next run.
     }

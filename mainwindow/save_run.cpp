@@ -1,7 +1,7 @@
-// Save/run: the input file's name, the page into the data set, the checks,
-// the series state, writing the input file, the run question, the run and
-// the way to the Output tab, in the order of its steps; "again" marks the two
-// refusals that ask for the name once more.
+// Save/run along the run's lifecycle (ModelRun): the input file's name with
+// the page into the data set and its checks, the run or series prepared,
+// the input file written and the run question, the run, and the way to the
+// Output tab, in the order of its steps.
 #include <QLineEdit>
 
 #include "dataset/datamod.h"
@@ -10,6 +10,7 @@
 #include "mainwindow/run_files.h"
 #include "mainwindow/run_flags.h"
 #include "mainwindow/warning_form.h"
+#include "model/model_run.h"
 #include "model/run_state.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/core/file_system.h"
@@ -37,11 +38,29 @@ private:
 }  // namespace
 
 void TMainForm::InputSave_Execute() {
+    if (!AskSaveRunInput()) return;
+    const bool newInputBefore = NewInput;
+    PrepareSaveRun();
+    ProgressMemoOnError memoGuard(WaitMemo);
+    if (!SaveInputAndConfirm()) {
+        // Nothing was run, so no series was started.
+        NewInput = newInputBefore;
+        memoGuard.Disarm();
+        return;
+    }
+    if (!RunModel()) return;
+    memoGuard.Disarm();
+    // Stopped by input errors: the Output tab lists them already.
+    if (InputErrors) return;
+    FinishSaveRun();
+}
+
+bool TMainForm::AskSaveRunInput() {
     for (;;) {
         // The file name, or nothing is saved.
         if (!AskInputFileName()) {
             ShowMessage("The input data were not saved");
-            return;
+            return false;
         }
         // The titles.
         DataMod.Title1 = Title1_Edit->text().toStdString();
@@ -53,7 +72,7 @@ void TMainForm::InputSave_Execute() {
         // The check before saving shows its own message(s); the input file is not written.
         bool ok = false;
         CheckBeforeSave(ok);
-        if (!ok) return;
+        if (!ok) return false;
         // The one-dot rule.
         InputFileName = FileNamePart(DataMod.FileName);
         if (TooManyDots(InputFileName)) {
@@ -64,23 +83,17 @@ void TMainForm::InputSave_Execute() {
         if (WarningForm != nullptr) WarningForm->hide();
 
         // Ky switched to "no" while a series that has computed a year is under
-        // way: the series is ended first (its Warning.lst closed, read and
-        // deleted), and this Save/run starts a fresh run in one go instead of
+        // way: the series is ended first (its warnings read, its list
+        // removed), and this Save/run starts a fresh run in one go instead of
         // one that carries the series' counters. A series whose first year
-        // never ran (the check stopped it, or the run was declined) holds no
+        // never ran (the check stopped it, or the run was declined) has no
         // list, and the run in one go simply replaces it.
         if (DataMod.SeriesPastFirstYear() && DataMod.Ky == 0) EndAnnualSeries();
 
         // A new run or series clears the series state.
-        if (NewInput) {
-            DataMod.AnnualStep = 0;
-            DataMod.AnnualEnded = false;
-            RunState.YearsDone = 0;
-        }
+        if (NewInput) ModelRun.Reset();
         // The input the result is named after: in a series, its first year's.
         if (DataMod.AnnualStep < 2) DataMod.OutputBaseName = DataMod.FileName;
-        // The input of the year about to be computed, for the year's report.
-        if (DataMod.AnnualMode) DataMod.YearInputFile = DataMod.FileName;
         // The folders of this save and of the run; the dialog left the chosen file's folder current.
         CurrentFolder = ::CurrentFolder();
         if (DataMod.AnnualStep < 2) DataFolder = CurrentFolder;
@@ -96,69 +109,52 @@ void TMainForm::InputSave_Execute() {
             InputSave_Dialog.InitialDir = SeriesDataPath;
             continue;  // again
         }
-        break;
+        return true;
     }
+}
 
+void TMainForm::PrepareSaveRun() {
     // The dialogs open next in the folder of this save.
     CurrentFolder = ::CurrentFolder();
     SetDialogFolders(CurrentFolder);
     // Error.lst and Warning.lst are written and read in the start-up folder.
     EnterFolder(StartFolder);
-    // The series mode from Ky.
-    if (DataMod.Ky == 0) {
-        DataMod.AnnualMode = false;
-    } else {
-        DataMod.AnnualMode = true;
-        DataMod.AnnualEnded = false;
-    }
-    // The start of a new run or series. Remembered, so that a Save/run that runs nothing starts no series.
-    const bool newInputBefore = NewInput;
+    ModelRun.TakeModeFromKy();
     if (NewInput) {
-        DataMod.AnnualPhase = 1;
-        DataMod.AnnualStep = 1;
+        ModelRun.Start(DataMod.FileName);
         NewInput = false;
-        RunState.SeriesFileName = DataMod.FileName;
     }
     // No drains, no drainage flows.
     if (DataMod.Kd == 0) {
         DataMod.QH1 = 0;
         DataMod.QH2 = 0;
     }
-    // Writing the input file. The writer has shown its message when it fails: no save message, no run.
-    if (!DataMod.WriteInputFile(DataMod.FileName)) {
-        NewInput = newInputBefore;
-        return;
-    }
-    // The progress memo.
-    ProgressMemoOnError memoGuard(WaitMemo);
+}
+
+bool TMainForm::SaveInputAndConfirm() {
+    // The writer has shown its message when it fails: no save message, no run.
+    if (!DataMod.WriteInputFile(DataMod.FileName)) return false;
     WaitMemo->show();
     WaitMemo->clear();
     AddProgressLine(" Saving the data");
     Pause(kProgressPauseMs);
-    // The run question.
     if (!DataMod.AskYesNo("The data were saved in: " + DataMod.FileName + ". Do you wish" +
                           " to do the calculations?")) {
         WaitMemo->clear();
         WaitMemo->hide();
-        NewInput = newInputBefore;
-        memoGuard.Disarm();
-        return;
+        return false;
     }
-    // The run.
-    if (!RunModel()) return;
-    // Stopped by input errors: the Output tab lists them already.
-    if (InputErrors) {
-        memoGuard.Disarm();
-        return;
-    }
+    return true;
+}
+
+void TMainForm::FinishSaveRun() {
     // The end of the progress memo.
     AddProgressLine(" Finalizing ......");
     Pause(kProgressPauseMs);
     WaitMemo->hide();
-    memoGuard.Disarm();
     // The year-by-year dialogue. A yearly run that passed the aquifer bottom
     // cannot be continued, and the message asks the user to adjust the
-    // initial state and start again: the series ends (its list read, its
+    // initial state and start again: the series ends (its warnings read, its
     // locks lifted) before the Output tab shows it.
     if (DataMod.AnnualMode) {
         if (RunState.AquiferBottomReached) {

@@ -1,10 +1,12 @@
 // The windowless run control: the steps of Save/run and of the year-by-year
-// dialogue that concern the model, without a page, a dialog or a question.
+// dialogue that concern the model, without a page, a dialog or a question,
+// along the run's lifecycle (ModelRun) that the window follows too.
 #include "model/headless_run.h"
 
 #include "dataset/datamod.h"
 #include "dataset/input_checks.h"
 #include "model/model.h"
+#include "model/model_run.h"
 #include "platform/core/errors.h"
 #include "platform/core/extended.h"
 #include "platform/core/file_system.h"
@@ -37,63 +39,24 @@ HeadlessOutcome PrepareRun(const std::string& path, std::string& message) {
     return HeadlessOutcome::Done;
 }
 
-HeadlessOutcome RunInOneGo(const std::string& path, std::string& message) {
-    TDataMod& d = DataMod;
-    if (d.Ky != 0) {
-        message = "The input file asks for a year-by-year series (Ky = 1): use --series.";
-        return HeadlessOutcome::Failed;
-    }
-    d.AnnualMode = false;
-    RunState.YearsDone = 0;
-    RunState.AquiferBottomReached = false;
-    d.FileName = path;
-    RunCalculation();
-    return HeadlessOutcome::Done;
-}
-
+// A series ends whole on every path; its list stays in the folder, as every
+// list of this runner does.
 void EndSeries() {
-    TDataMod& d = DataMod;
-    RunState.YearsDone = 0;
-    d.AnnualEnded = true;
-    CloseWarningList();
-    d.AnnualMode = false;
+    std::string text;
+    ModelRun.EndSeries(text);
 }
 
 HeadlessOutcome RunSeries(const std::string& path, std::string& message) {
-    TDataMod& d = DataMod;
-    if (d.Ky != 1) {
-        message = "--series needs an input file with Ky = 1.";
-        return HeadlessOutcome::Failed;
-    }
-    // Start of a new series.
-    d.AnnualStep = 0;
-    d.AnnualEnded = false;
-    RunState.YearsDone = 0;
-    d.OutputBaseName = path;
-    d.AnnualMode = true;
-    d.AnnualPhase = 1;
-    d.AnnualStep = 1;
-    RunState.SeriesFileName = path;
-    const int years = d.Ny;
     for (;;) {
-        d.YearInputFile = path;
-        d.FileName = path;
-        RunState.AquiferBottomReached = false;
-        RunCalculation();
-        if (RunState.AquiferBottomReached) {
-            // The window shows the output at this point; the list holds the year's blocks.
-            EndSeries();
-            return HeadlessOutcome::Done;
-        }
-        d.AnnualStep += 1;
-        if (d.AnnualStep >= years + 1) break;
-        // The next year: the unchanged page is saved and run again.
+        // The unchanged page is saved and run again for every year.
+        ModelRun.TakeModeFromKy();
+        if (ModelRun.Run(path) == RunOutcome::AquiferBottom) break;  // the window shows the output here
+        if (!ModelRun.NextYear()) break;
         const HeadlessOutcome prepared = PrepareRun(path, message);
         if (prepared != HeadlessOutcome::Done) {
             EndSeries();
             return prepared;
         }
-        d.AnnualMode = true;
     }
     EndSeries();
     return HeadlessOutcome::Done;
@@ -108,18 +71,28 @@ HeadlessOutcome RunInputFileHeadless(const std::string& inputFile, bool series, 
         // read: other runs from the folder wait for their turn meanwhile. A run
         // without a user's answers takes no longer than the model does.
         const FolderLock turn(".");
-        const std::string path = CanonicalPath(inputFile);
+        // The results land beside the name given, also when it is a link to a file elsewhere.
+        const std::string path = AbsolutePath(inputFile);
         const HeadlessOutcome prepared = PrepareRun(path, message);
         if (prepared != HeadlessOutcome::Done) return prepared;
-        return series ? RunSeries(path, message) : RunInOneGo(path, message);
-    } catch (const std::exception& e) {
-        if (DataMod.AnnualMode) {
-            try {
-                EndSeries();
-            } catch (const std::exception&) {
-            }
+        if (series != (DataMod.Ky == 1)) {
+            message = series ? "--series needs an input file with Ky = 1."
+                             : "The input file asks for a year-by-year series (Ky = 1): use --series.";
+            return HeadlessOutcome::Failed;
         }
-        message = e.what();
-        return HeadlessOutcome::Failed;
+        ModelRun.Reset();
+        ModelRun.TakeModeFromKy();
+        ModelRun.Start(path);
+        if (!series) {
+            ModelRun.Run(path);
+            return HeadlessOutcome::Done;
+        }
+        return RunSeries(path, message);
+    } catch (const TurnNotTaken& e) {
+        message = std::string(e.what()) + " Nothing was run.";
+    } catch (const std::exception& e) {
+        if (DataMod.AnnualMode) EndSeries();
+        message = MessageNamingFile(e);
     }
+    return HeadlessOutcome::Failed;
 }

@@ -15,7 +15,9 @@ enum class HeadlessOutcome {
 // are written and kept), holding the folder's turn (FolderLock) throughout, so
 // that runs started from one folder never mix their lists. With `series` the
 // file must have Ky = 1 and each yearly run reads the unchanged file again;
-// without it Ky must be 0. A live series' Warning.lst of another program in
-// the folder is set aside for the run and put back afterwards, in place of
-// this run's own list.
+// without it Ky must be 0. The result, frequency and marker files land beside
+// the name given, without links resolved. A wait for the turn that is given
+// up, a series whose files another program changed between its years, and
+// every other error are Failed, with the text in `message` (an input/output
+// error's text followed by the file it concerns).
 HeadlessOutcome RunInputFileHeadless(const std::string& inputFile, bool series, std::string& message);

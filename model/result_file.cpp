@@ -6,6 +6,7 @@
 #include "dataset/datamod.h"
 #include "model/carry_over.h"
 #include "model/frequency_file.h"
+#include "model/model_run.h"
 #include "model/result_block_layout.h"
 #include "model/result_cells.h"
 #include "model/rotation_slots.h"
@@ -78,15 +79,10 @@ void OpenOutputFiles() {
     OpenWarningList();
     // Every yearly run of a series writes to the files of the series' first input file.
     const std::string base = d.Ky == 1 ? r.SeriesFileName : d.FileName;
-    // A later yearly run appends; a file that has gone meanwhile is an error,
-    // never a new file without its header and year-0 blocks. A run that starts
+    // A later yearly run appends to the series' own files; a run that starts
     // the files writes them whole, in place of the earlier ones only when complete.
-    const TextWriter::Mode mode =
-        d.Ky == 1 && r.YearsDone > 0 ? TextWriter::Mode::Append : TextWriter::Mode::Replace;
-    d.FileName = ChangeExtension(base, ".res");
-    ResFile.Open(d.FileName, mode);
+    ModelRun.files.Open(base, d.Ky == 1 && r.YearsDone > 0);
     d.FileName = ChangeExtension(base, ".frq");
-    FrqFile.Open(d.FileName, mode);
     if (r.YearsDone == 0) WriteResultHeader();
 }
 

@@ -10,7 +10,8 @@
 // when the run completes them) unless a later yearly run of a series appends
 // to them; writes the header when YearsDone = 0. Leaves DataMod.FileName
 // at the frequency file's name. Throws InOutError ("File not found" when a
-// series' file to append to no longer exists).
+// series' file to append to no longer exists) and FileChangedError (another
+// program has replaced or changed it since the series' previous year).
 void OpenOutputFiles();
 
 // Writes the 14 header lines into the open ResFile; DataMod.FileName holds a

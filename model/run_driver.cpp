@@ -7,6 +7,7 @@
 #include "dataset/datamod.h"
 #include "model/carry_over.h"
 #include "model/model.h"
+#include "model/model_run.h"
 #include "model/responses.h"
 #include "model/result_file.h"
 #include "model/root_zone_salt.h"
@@ -20,6 +21,7 @@
 #include "platform/core/file_system.h"
 #include "platform/core/number_text.h"
 #include "platform/core/services.h"
+#include "platform/core/termination.h"
 
 namespace {
 
@@ -27,14 +29,6 @@ namespace {
 constexpr Extended kShallowWaterTable = 0.35L;
 // The salinity of unirrigated land above which its evapotranspiration falls, dS/m.
 constexpr Extended kEpUSalinityLimit = 16.0L;
-
-void CloseQuietly(TextWriter& file) {
-    try {
-        file.Close();
-    } catch (const KorvaneError&) {
-        // the error that ended the run is the one to report
-    }
-}
 
 void ShowProgress() {
     TRunState& r = RunState;
@@ -186,31 +180,38 @@ void WriteMarkerFile() {
     TDataMod& d = DataMod;
     d.AnnualPhase = 2;
     d.FileName = ChangeExtension(d.FileName, ".trf");
-    TrfFile.Open(d.FileName, TextWriter::Mode::Replace);
+    ModelRun.files.OpenMarker(d.FileName);
     TrfFile.WriteLine(IntToText(d.AnnualPhase));
 }
 
-// A run's files are all complete before any of them is put in place, so a
-// failure at the last close still leaves the earlier files of this name as
-// they were. A run in one go closes its Warning.lst here too.
-void CompleteRunFiles() {
-    ResFile.Finish();
-    FrqFile.Finish();
-    TrfFile.Finish();
-    if (DataMod.Ky == 0) WarnFile.Close();
-    ResFile.Commit();
-    FrqFile.Commit();
-    TrfFile.Commit();
+// After a failure the run's files are undone (a file written whole is removed
+// before it replaces the earlier one, a series' addition is cut off). A list
+// the call wrote to is still written, so that it holds what was given before
+// the failure; a run the user ends by a signal leaves nothing behind.
+void AbandonRunFiles(bool listInUse) {
+    ModelRun.files.Abandon();
+    if (!listInUse || !WarnFile.IsOpen() || TerminationRequested()) return;
+    try {
+        ModelRun.SaveWarningList();
+    } catch (const KorvaneError&) {
+        // the error that ended the run is the one to report
+    }
 }
 
-// After a failure: the run's files are undone (a file written whole is
-// removed before it replaces the earlier one, a series' file is cut back to
-// its length at the start of the year); a series keeps Warning.lst open.
-void AbandonRunFiles() {
-    ResFile.Abandon();
-    FrqFile.Abandon();
-    TrfFile.Abandon();
-    if (DataMod.Ky == 0) CloseQuietly(WarnFile);
+// Ctrl-C, a closed terminal or a kill ends the run at its next step, undone.
+void StopWhenTerminationRequested() {
+    if (TerminationRequested()) throw KorvaneError("The run was interrupted.");
+}
+
+// A later year of a series found one of its files replaced or changed.
+[[noreturn]] void RefuseChangedSeriesFile(const FileChangedError& e) {
+    const int year = RunState.YearsDone + 1;
+    const std::string which = e.Path() == ResFile.Path() ? "result file " : "frequency file ";
+    throw SeriesFileChangedError("The " + which + e.Path() +
+                                 " is no longer the file this series wrote: another program has replaced or "
+                                 "changed it since year " +
+                                 IntToText(year - 1) + ". Year " + IntToText(year) +
+                                 " was not computed, the series ends, and the file was left as it is.");
 }
 
 }  // namespace
@@ -295,10 +296,15 @@ void RunCalculation() {
     // file of this call is there to be named.
     const TSeriesCarry before = KeepSeriesCarry();
     const std::string inputFile = d.FileName;
+    // A signal meanwhile ends the process only once the call has undone or
+    // committed its files.
+    const TerminationDeferred signalsWait;
+    bool listInUse = false;  // the call got past its guard and writes the list
     try {
         // Everything below divides by or indexes with Ns; the full check guarantees 1 to 4.
         if (d.Ns < 1 || d.Ns > 4) throw RangeError();
         CheckYearlyRun();
+        listInUse = true;
         InitRunState();
         LoadRunInputs();
         OpenOutputFiles();
@@ -316,15 +322,23 @@ void RunCalculation() {
         bool stopped = false;
         const int steps = d.Ns * r.NumYears;
         for (r.StepNo = 1; r.StepNo <= steps; ++r.StepNo) {
+            StopWhenTerminationRequested();
             if (!SeasonStep()) {
                 stopped = true;
                 break;
             }
         }
         if (!stopped && (d.Ky != 1 || d.AnnualPhase == 2)) WriteMarkerFile();
-        CompleteRunFiles();
+        StopWhenTerminationRequested();
+        // The list is written once the run's files are complete, before any of them is put in place.
+        ModelRun.files.Commit([] { ModelRun.SaveWarningList(); });
+    } catch (const FileChangedError& e) {
+        AbandonRunFiles(listInUse);
+        PutBackSeriesCarry(before);
+        d.FileName = inputFile;
+        RefuseChangedSeriesFile(e);
     } catch (...) {
-        AbandonRunFiles();
+        AbandonRunFiles(listInUse);
         PutBackSeriesCarry(before);
         d.FileName = inputFile;
         throw;

@@ -1,14 +1,9 @@
-// The one instance of the model's run state and its open files.
+// The one instance of the model's run state.
 #include "model/run_state.h"
 
 #include "dataset/datamod.h"
 
 TRunState RunState;
-
-TextWriter WarnFile;
-TextWriter ResFile;
-TextWriter FrqFile;
-TextWriter TrfFile;
 
 SeasonArray UInput;
 

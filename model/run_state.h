@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/core/arrays.h"
+#include "model/warning_list.h"
 #include "platform/core/text_file.h"
 
 // The state one yearly run of a series leaves for the next (held in memory only).
@@ -140,11 +141,14 @@ extern TRunState RunState;
 // Reads StepNo and YearsDone of the run state and the data set's Ns (at least 1).
 int BlockYear();
 
-// The model's open text files. A series keeps WarnFile open between its yearly runs.
-extern TextWriter WarnFile;  // Warning.lst
-extern TextWriter ResFile;   // result file (.res)
-extern TextWriter FrqFile;   // frequency file (.frq)
-extern TextWriter TrfFile;   // end-of-run marker (.trf)
+// The model's files, which belong to the run (ModelRun, model/model_run.h),
+// under the names its writers use: the warning list of the run (a series'
+// from its first year to its end), the result, frequency and marker files of
+// the call under way.
+extern TWarningList& WarnFile;  // Warning.lst
+extern TextWriter& ResFile;     // result file (.res)
+extern TextWriter& FrqFile;     // frequency file (.frq)
+extern TextWriter& TrfFile;     // end-of-run marker (.trf)
 
 // The unirrigated fraction 1 - A - B per season that the input page computes at Save.
 extern SeasonArray UInput;

@@ -1,33 +1,13 @@
-// Warning.lst: opening the list for a run, its header line and its blocks,
-// and the hold a series keeps on its own list. Each block is flushed at once
-// so that the list on disk is complete even while a series keeps it open
-// between the yearly runs.
-//
-// Other runs started from the same folder write their own lists under the same
-// name. They take turns with the folder's lists (FolderLock), and a series
-// holds a lock on its own list from its first yearly run to its end, so that a
-// run in one go between the years knows the list is live and sets it aside for
-// its turn instead of replacing it.
+// Warning.lst: the run's list in memory, its header line and its blocks, and
+// the list written whole into the folder.
 #include "model/warning_list.h"
 
 #include "dataset/datamod.h"
 #include "model/model.h"
-#include "platform/core/file_system.h"
-#include "platform/core/folder_lock.h"
 #include "platform/core/number_text.h"
+#include "platform/core/text_file.h"
 
 namespace {
-
-// The series' hold on its own list, from its first yearly run to its end.
-FileLock g_seriesList;
-
-// Gives up the hold when the scope ends, also when closing the list fails.
-struct HoldGivenUpAtEnd {
-    HoldGivenUpAtEnd() = default;
-    HoldGivenUpAtEnd(const HoldGivenUpAtEnd&) = delete;
-    HoldGivenUpAtEnd& operator=(const HoldGivenUpAtEnd&) = delete;
-    ~HoldGivenUpAtEnd() { g_seriesList.Release(); }
-};
 
 // A decimal integer right-aligned in `width` columns, widened when longer.
 std::string IntRight(int value, int width) {
@@ -36,52 +16,46 @@ std::string IntRight(int value, int width) {
     return text;
 }
 
-void CloseQuietly() {
-    try {
-        CloseWarningList();
-    } catch (const KorvaneError&) {
-    }
-}
+constexpr const char* kLineEnd = "\r\n";
 
 }  // namespace
 
-void OpenWarningList() {
-    if (DataMod.Ky == 1 && RunState.YearsDone > 0) {
-        if (WarnFile.IsOpen()) return;
-        // The list of a running series was closed behind its back (a failed
-        // write): go on after its blocks rather than lose them, in its own
-        // file only.
-        if (g_seriesList.IsAt(kWarningListName)) {
-            WarnFile.Open(kWarningListName, TextWriter::Mode::Append);
-            return;
-        }
-    }
-    // A list left open by an unfinished series; a failed write there must not stop this run.
-    CloseQuietly();
-    // Never truncate another run's live list (this program's own hold has just
-    // been given up, so a lock found is another run's): it waits aside for this turn.
-    if (FileLockedElsewhere(kWarningListName)) {
-        FolderLock* turn = FolderLock::Held();
-        if (turn == nullptr) throw InOutError(IoCause::AccessDenied, kWarningListName);
-        turn->SetAside(kWarningListName);
-    }
-    WarnFile.Open(kWarningListName, TextWriter::Mode::Create);
-    if (DataMod.Ky == 1) g_seriesList.Take(kWarningListName);
+void TWarningList::Create() {
+    open_ = true;
+    text_.clear();
     if (!RunState.WarningHeaderWritten) {
-        WarnFile.WriteLine(" THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:");
-        WarnFile.Flush();
+        text_ += std::string(" THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:") + kLineEnd;
         RunState.WarningHeaderWritten = true;
     }
 }
 
-void WriteWarningBlock(const std::string& line1, const std::string& line2) {
-    if (!WarnFile.IsOpen()) throw InOutError(IoCause::FileNotOpen, kWarningListName);
-    WarnFile.WriteLine();
-    WarnFile.WriteLine(line1);
-    WarnFile.WriteLine(line2);
-    WarnFile.WriteLine();
-    WarnFile.Flush();
+void TWarningList::WriteBlock(const std::string& line1, const std::string& line2) {
+    if (!open_) throw InOutError(IoCause::FileNotOpen, kWarningListName);
+    text_ += kLineEnd + line1 + kLineEnd + line2 + kLineEnd + kLineEnd;
 }
+
+FileIdentity TWarningList::Save() const {
+    TextWriter file(kWarningListName, TextWriter::Mode::Replace);
+    file.Write(text_);
+    file.Finish();
+    const FileIdentity written = file.Written();
+    file.Commit();
+    return written;
+}
+
+void TWarningList::Discard() {
+    open_ = false;
+    text_.clear();
+}
+
+void OpenWarningList() {
+    // A later yearly run adds its blocks to the series' list, after those of the earlier years.
+    if (DataMod.Ky == 1 && RunState.YearsDone > 0 && WarnFile.IsOpen()) return;
+    // A run in one go, or a series' first year: a list left by an unfinished series goes.
+    WarnFile.Create();
+}
+
+void WriteWarningBlock(const std::string& line1, const std::string& line2) { WarnFile.WriteBlock(line1, line2); }
 
 void WriteAquiferBottomWarning(int year) {
     WriteWarningBlock(" The watertable drops below bottom of the aquifer in year:" + IntRight(year, 3),
@@ -121,34 +95,3 @@ void ClearOnceOnlyWarningFlags() {
     for (int s = 1; s <= 4; ++s) RunState.DrainReuseWarned[s] = false;
 }
 
-void CloseWarningList() {
-    const HoldGivenUpAtEnd giveUp;
-    if (WarnFile.IsOpen()) WarnFile.Close();
-}
-
-bool HoldsSeriesWarningList() { return g_seriesList.Holds(); }
-
-bool CloseSeriesWarningList(std::string& text) {
-    if (!g_seriesList.Holds()) {
-        CloseWarningList();
-        return false;
-    }
-    const HoldGivenUpAtEnd giveUp;
-    if (WarnFile.IsOpen()) WarnFile.Close();
-    text = g_seriesList.Content();
-    if (g_seriesList.IsAt(kWarningListName) && !DeleteFile(kWarningListName))
-        throw InOutError(IoCause::AccessDenied, kWarningListName);
-    return true;
-}
-
-void RemoveWarningList() {
-    CloseQuietly();
-    if (FileExists(kWarningListName) && !FileLockedElsewhere(kWarningListName) && !DeleteFile(kWarningListName))
-        throw InOutError(IoCause::AccessDenied, kWarningListName);
-}
-
-void DiscardSeriesWarningList() {
-    const bool own = g_seriesList.IsAt(kWarningListName);
-    CloseQuietly();
-    if (own) DeleteFile(kWarningListName);
-}

@@ -1,10 +1,13 @@
 // korvane-run [--series] INPUT.inp
 // Runs an input file without windows from the current folder, which plays the
 // start-up folder: Error.lst and Warning.lst land (and stay) there, the result,
-// frequency and marker files beside the input file. Runs started from one
-// folder (other korvane-run, the program's windows) take turns with the lists;
-// a window's series keeps its Warning.lst, which this run then leaves in place
-// of its own. Progress lines and messages go to standard error; there are no pauses.
+// frequency and marker files beside the input file (beside the name given,
+// also when it is a link). Runs started from one folder (other korvane-run,
+// the program's windows) take turns with the lists; a wait for the turn is
+// said on standard error after a second and given up after 30 s. Ctrl-C, a
+// closed terminal or a kill undoes the run (or lets its files be put in place)
+// before the program ends. Progress lines and messages go to standard error;
+// there are no pauses.
 // Exit status: 0 after a run, 2 when the input check found errors, 1 otherwise.
 #include <cstring>
 #include <iostream>
@@ -13,6 +16,7 @@
 #include "model/headless_run.h"
 #include "model/model.h"
 #include "platform/core/services.h"
+#include "platform/core/termination.h"
 
 namespace {
 
@@ -21,8 +25,12 @@ public:
     void Pause(int) override {}
 };
 
+constexpr const char* kUsage =
+    "usage: korvane-run [--series] INPUT.inp\n"
+    "  runs INPUT.inp in one go, or with --series a year-by-year input (Ky = 1) as a series\n";
+
 int Usage() {
-    std::cerr << "usage: korvane-run [--series] INPUT.inp\n";
+    std::cerr << kUsage;
     return 1;
 }
 
@@ -32,6 +40,10 @@ int main(int argc, char** argv) {
     bool series = false;
     std::string input;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::cout << kUsage;
+            return 0;
+        }
         if (std::strcmp(argv[i], "--series") == 0) {
             series = true;
         } else if (input.empty() && argv[i][0] != '-') {
@@ -42,6 +54,7 @@ int main(int argc, char** argv) {
     }
     if (input.empty()) return Usage();
 
+    InstallTerminationHandlers();
     NoPause noPause;
     SetPauseService(&noPause);
     ClearOnceOnlyWarningFlags();  // as the main window does when the program starts

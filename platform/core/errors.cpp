@@ -45,3 +45,9 @@ IoCause InOutError::CauseFromErrno(int err, bool writing) {
     default: return writing ? IoCause::DiskWriteError : IoCause::DiskReadError;
     }
 }
+
+std::string MessageNamingFile(const std::exception& e) {
+    const auto* io = dynamic_cast<const InOutError*>(&e);
+    if (io == nullptr || io->Path().empty()) return e.what();
+    return std::string(e.what()) + ": \"" + io->Path() + "\".";
+}

@@ -53,3 +53,8 @@ private:
     IoCause cause_;
     std::string path_;
 };
+
+// The text of an error for a run without a window, where no dialog shows
+// which file it concerns: an input/output error's cause followed by its file
+// ("Disk full: \"/data/run.res\"."), every other error's own text.
+std::string MessageNamingFile(const std::exception& e);

@@ -65,6 +65,12 @@ std::string CanonicalPath(const std::string& path) {
     return s;
 }
 
+std::string AbsolutePath(const std::string& path) {
+    if (NamesAFolder(path)) return CanonicalPath(path);
+    const std::string folder = FileFolder(path);
+    return JoinPath(CanonicalPath(folder.empty() ? "." : folder), FileNamePart(path));
+}
+
 std::string JoinPath(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
     if (folder.back() == '/') return folder + name;

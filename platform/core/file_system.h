@@ -15,6 +15,10 @@ std::string FileExtension(const std::string& path);  // ".ext" of the name part,
 bool NamesAFolder(const std::string& path);
 // Replaces the extension of the name part (ext given with its dot, or "" to drop it).
 std::string ChangeExtension(const std::string& path, const std::string& ext);
+// The name the user gave, made absolute: its folder as CanonicalPath gives
+// it, its name part as it is, so that a name that is a link keeps the name
+// (and the folder) of the link rather than those of the file it leads to.
+std::string AbsolutePath(const std::string& path);
 // Absolute path with "." and ".." and links resolved as far as the folders exist.
 std::string CanonicalPath(const std::string& path);
 // Joins a folder and a name with exactly one '/'.

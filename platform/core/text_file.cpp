@@ -1,5 +1,6 @@
 #include "platform/core/text_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,9 +94,11 @@ TextWriter::~TextWriter() {
     ReleaseCutBack();
 }
 
-void TextWriter::Open(const std::string& path, Mode mode) {
+void TextWriter::Open(const std::string& path, Mode mode, const FileIdentity& expected) {
     Close();
     path_ = path;
+    target_.clear();
+    written_ = {};
     if (IsFolder(path)) Fail(EACCES);
     switch (mode) {
         case Mode::Create:
@@ -103,14 +106,12 @@ void TextWriter::Open(const std::string& path, Mode mode) {
             if (!file_) Fail(errno);
             break;
         case Mode::Append: {
-            struct stat st {};
-            if (::stat(path.c_str(), &st) != 0) Fail(ENOENT);
-            file_ = std::fopen(path.c_str(), "ab");
-            if (!file_) Fail(errno);
-            // A descriptor of its own, so the cut-back reaches this file even after it is closed.
-            cutBackFd_ = ::dup(::fileno(file_));
-            if (cutBackFd_ < 0 || ::fstat(cutBackFd_, &st) != 0) Fail(errno);
-            startLength_ = static_cast<long long>(st.st_size);
+            FileIdentity now;
+            if (!IdentityOfPath(path, now)) Fail(ENOENT);
+            if (expected.Known() && !(now == expected)) throw FileChangedError(path);
+            expected_ = expected;
+            held_.clear();
+            appending_ = true;
             break;
         }
         case Mode::Replace: {
@@ -122,6 +123,8 @@ void TextWriter::Open(const std::string& path, Mode mode) {
             }
             const int fd = CreateTemporaryBeside(target_, temporary_);
             if (fd < 0) Fail(errno);
+            // The lock taken on the temporary file lasts while an open of it does.
+            lockFd_ = ::dup(fd);
             file_ = ::fdopen(fd, "wb");
             if (!file_) {
                 const int err = errno;
@@ -138,10 +141,14 @@ void TextWriter::Drop() {
         std::fclose(file_);
         file_ = nullptr;
     }
+    appending_ = false;
+    held_.clear();
     if (!temporary_.empty()) {
         ::unlink(temporary_.c_str());
         temporary_.clear();
     }
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
 }
 
 void TextWriter::ReleaseCutBack() {
@@ -150,12 +157,18 @@ void TextWriter::ReleaseCutBack() {
 }
 
 void TextWriter::Fail(int err) {
-    // A Replace file that failed can never be put in place.
+    // A Replace file that failed can never be put in place, an addition never kept.
     Drop();
+    if (cutBackFd_ >= 0) (void)::ftruncate(cutBackFd_, static_cast<off_t>(startLength_));
+    ReleaseCutBack();
     throw InOutError(InOutError::CauseFromErrno(err, true), path_);
 }
 
 void TextWriter::Write(const std::string& text) {
+    if (appending_) {
+        held_ += text;
+        return;
+    }
     if (!file_) throw InOutError(IoCause::FileNotOpen, path_);
     if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) Fail(errno);
 }
@@ -166,20 +179,56 @@ void TextWriter::WriteLine(const std::string& text) {
 }
 
 void TextWriter::Flush() {
+    if (appending_) return;  // held until the one write
     if (!file_) throw InOutError(IoCause::FileNotOpen, path_);
     if (std::fflush(file_) != 0) Fail(errno);
 }
 
+void TextWriter::AppendHeld() {
+    appending_ = false;
+    int fd;
+    do {
+        fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) Fail(errno);
+    const std::string text = std::move(held_);
+    held_.clear();
+    // The file written to is the one opened now, whatever its name led to before.
+    FileIdentity now;
+    if (!IdentityOfOpen(fd, now) || (expected_.Known() && !(now == expected_))) {
+        ::close(fd);
+        throw FileChangedError(path_);
+    }
+    cutBackFd_ = fd;
+    startLength_ = now.size;
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) Fail(n < 0 ? errno : EIO);
+        done += static_cast<std::size_t>(n);
+    }
+    if (!SyncToDisk(fd) || !IdentityOfOpen(fd, written_)) Fail(errno);
+}
+
 void TextWriter::Finish() {
+    if (appending_) {
+        AppendHeld();
+        return;
+    }
     if (!file_) return;
     std::FILE* f = file_;
-    file_ = nullptr;
     bool bad = std::ferror(f) != 0;
     int err = bad ? EIO : 0;
-    if (std::fflush(f) != 0) {
+    if (!bad && std::fflush(f) != 0) {
         bad = true;
         err = errno;
     }
+    // A file put in place by a rename is on the disk before it is.
+    if (!bad && !temporary_.empty() && (!SyncToDisk(::fileno(f)) || !IdentityOfOpen(::fileno(f), written_))) {
+        bad = true;
+        err = errno;
+    }
+    file_ = nullptr;
     if (std::fclose(f) != 0 && !bad) {
         bad = true;
         err = errno;
@@ -192,7 +241,10 @@ void TextWriter::Commit() {
     if (!temporary_.empty()) {
         if (!PutInPlace(temporary_, target_)) Fail(errno);
         temporary_.clear();
+        SyncFolderOf(target_);
     }
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
     ReleaseCutBack();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/errors.h"
+#include "platform/core/file_identity.h"
 
 // Reads the whole file into lines (line ends removed). Throws InOutError
 // (e.g. "File not found") when it cannot be opened or read.
@@ -22,14 +23,33 @@ bool TryReadFileBytes(const std::string& path, std::string& bytes);
 // Splits a text into lines at CR LF, LF or a lone CR.
 std::vector<std::string> SplitLines(const std::string& text);
 
+// An append that found its file no longer the one recorded (another program
+// replaced or changed it): nothing was written.
+class FileChangedError : public KorvaneError {
+public:
+    explicit FileChangedError(const std::string& path)
+        : KorvaneError("The file " + path + " was changed by another program."), path_(path) {}
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 // A text file open for writing. Throws InOutError on every failure, also a
 // full disk found when the file is finished.
 //   Create writes the file in place (created, or truncated);
-//   Append adds to an existing file ("File not found" otherwise) and can be
-//     cut back to its length at Open;
-//   Replace writes a temporary file beside the target, which is put in place
-//     only when the file is complete: a failure leaves the earlier file as it
-//     was. A target that is not a regular file (a device) is written in place.
+//   Append adds to an existing file ("File not found" otherwise). What is
+//     written is kept in memory and added in one write when the file is
+//     finished, so a process killed meanwhile adds nothing and a kill can
+//     never leave a cut addition. Given an identity, the file must still be
+//     that one (the same file, of the recorded length), both when it is
+//     opened and right before the write: otherwise FileChangedError and
+//     nothing is written. Until it is committed, the addition can be cut off
+//     again;
+//   Replace writes a temporary file beside the target, flushed to the disk
+//     and put in place only when the file is complete: a failure leaves the
+//     earlier file as it was. A target that is not a regular file (a device)
+//     is written in place.
 // Close is Finish then Commit; a writer that writes several files together
 // finishes them all before it commits any. The destructor closes a file still
 // open silently and removes a temporary file that was never put in place.
@@ -37,20 +57,24 @@ class TextWriter {
 public:
     enum class Mode { Create, Append, Replace };
     TextWriter() = default;
-    TextWriter(const std::string& path, Mode mode) { Open(path, mode); }
+    TextWriter(const std::string& path, Mode mode, const FileIdentity& expected = {}) { Open(path, mode, expected); }
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
 
-    // Closes (and commits) a file still open, then opens `path`.
-    void Open(const std::string& path, Mode mode);
-    bool IsOpen() const { return file_ != nullptr; }
+    // Closes (and commits) a file still open, then opens `path`. `expected`
+    // is used by Append only.
+    void Open(const std::string& path, Mode mode, const FileIdentity& expected = {});
+    bool IsOpen() const { return file_ != nullptr || appending_; }
     const std::string& Path() const { return path_; }
+    // The file a Replace puts in place (a link's file), otherwise Path().
+    const std::string& Target() const { return target_.empty() ? path_ : target_; }
 
     void Write(const std::string& text);
     void WriteLine(const std::string& text = {});  // text followed by CR LF
     void Flush();
-    // Flushes and closes; reports a failed write (a Replace file is then removed).
+    // Writes what is still held, flushes to the disk and closes; reports a
+    // failed write (a Replace file is then removed, an Append cut back).
     void Finish();
     // Puts a finished Replace file in place (finishing it first when still
     // open); keeps what an Append added. A failed rename removes the file.
@@ -59,17 +83,26 @@ public:
     // Never throws: closes the file and undoes it, removing a Replace file
     // not yet in place and cutting an Append file back to its length at Open.
     void Abandon();
+    // After Finish: the file written as it then stood (for Replace, the file
+    // that Commit puts in place). Unknown for a device written in place.
+    const FileIdentity& Written() const { return written_; }
 
 private:
     void Fail(int err);
     void Drop();  // closes the file silently and removes a temporary file not yet in place
     void ReleaseCutBack();  // Append: gives up the descriptor that could cut the file back
+    void AppendHeld();      // Append: the one write of what is held
     std::FILE* file_ = nullptr;
     std::string path_;
     std::string target_;     // Replace: the file put in place (a link's file)
     std::string temporary_;  // Replace: the file written, until it is put in place
-    int cutBackFd_ = -1;     // Append: the file, until it is committed
-    long long startLength_ = 0;  // Append: its length at Open, bytes
+    int lockFd_ = -1;        // Replace: keeps the temporary file's lock until it is in place
+    bool appending_ = false;     // Append: open, its text held in `held_`
+    std::string held_;           // Append: the text to add
+    FileIdentity expected_;      // Append: the file it must still be
+    int cutBackFd_ = -1;         // Append: the file, until it is committed
+    long long startLength_ = 0;  // Append: its length before the write, bytes
+    FileIdentity written_;
 };
 
 // Writes lines with CR LF as the whole file, replacing it only when complete:

@@ -22,6 +22,9 @@ std::optional<std::string> QtFileDialogService::RunFileDialog(const FileDialogRe
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // A link chosen stays the name chosen: a run's results land beside it,
+    // not beside the file it leads to.
+    dialog.setOption(QFileDialog::DontResolveSymlinks, true);
     bool save = request.kind == FileDialogKind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // A name that does not exist may be typed in an open dialog too: the

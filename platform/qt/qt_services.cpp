@@ -6,6 +6,7 @@ QtServices::QtServices() {
     SetProgressSink(&progress);
     SetFileDialogService(&fileDialogs);
     SetPrintService(&printer);
+    SetWaitService(&wait);
 }
 
 QtServices::~QtServices() {
@@ -14,4 +15,5 @@ QtServices::~QtServices() {
     SetProgressSink(nullptr);
     SetFileDialogService(nullptr);
     SetPrintService(nullptr);
+    SetWaitService(nullptr);
 }

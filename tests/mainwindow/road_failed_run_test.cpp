@@ -10,7 +10,7 @@ namespace {
 
 const std::string kRunFailed =
     "The calculations were not completed, so this run has no output. Files of an earlier run under the same name "
-    "were left as they were.";
+    "were left as they were; once the cause above is put right, use Save/run to compute the run again.";
 const std::string kYear2Failed =
     "The calculations of year 2 were not completed. The series' output files were left as they were after year 1; "
     "use Save/run to compute year 2 again.";

@@ -32,7 +32,7 @@ protected:
         RunJustDone = false;
         SaveDataPath.clear();
         SeriesDataPath.clear();
-        CloseWarningList();
+        WarnFile.Discard();
         RunState.YearsDone = 0;
         RunState.AquiferBottomReached = false;
         data = start.Path() + "/data";

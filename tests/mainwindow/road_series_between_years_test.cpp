@@ -3,6 +3,7 @@
 // used, the initial state locks only once a year has been computed, and
 // closing the program removes the series' own Warning.lst.
 #include "platform/core/folder_lock.h"
+#include "model/model_run.h"
 #include "tests/mainwindow/road_fixture.h"
 
 namespace {
@@ -129,7 +130,7 @@ TEST_P(ClosingTest, ClosingTheProgramRemovesTheSeriesList) {
     MainForm->close();
     EXPECT_TRUE(LoopEndsAfter([] { CloseForm->Finish_Button->click(); }));
     EXPECT_FALSE(Exists(Start("Warning.lst")));
-    EXPECT_FALSE(HoldsSeriesWarningList());
+    EXPECT_FALSE(ModelRun.HasSeriesList());
     EXPECT_EQ(Bytes(Data("series.res")), result);
 }
 
@@ -138,15 +139,12 @@ INSTANTIATE_TEST_SUITE_P(Series, ClosingTest, ::testing::Values(Left::UnderWay, 
 
 TEST_F(BetweenYearsTest, ClosingTheProgramLeavesAnotherRunsListAlone) {
     StartSeries();
-    // Another run's live list stands under the name now; the series' own has moved.
-    std::filesystem::rename(Start("Warning.lst"), Start("moved.lst"));
+    // Another run's list stands under the name now.
     start.Write("Warning.lst", "another run's list\r\n");
-    FileLock other;
-    ASSERT_TRUE(other.Take(Start("Warning.lst")));
     MainForm->close();
     EXPECT_TRUE(LoopEndsAfter([] { CloseForm->Finish_Button->click(); }));
     EXPECT_EQ(start.Read("Warning.lst"), "another run's list\r\n");
-    EXPECT_FALSE(HoldsSeriesWarningList());
+    EXPECT_FALSE(ModelRun.HasSeriesList());
 }
 
 }  // namespace

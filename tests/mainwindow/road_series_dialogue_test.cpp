@@ -396,26 +396,27 @@ private:
     std::function<void()> action_;
 };
 
-TEST_F(SeriesRoadTest, AListThatCannotBeReadAtTheEndStillEndsTheSeries) {
-    OpenInput(Example("year_by_year.inp"));
+// The series keeps its own warnings: whatever stands under the list's name at
+// its end (here a folder), it ends whole and leaves that as it is.
+TEST_F(SeriesRoadTest, AFolderUnderTheListsNameAtTheEndStillEndsTheSeriesWhole) {
+    OpenInput(SeriesWithWarnings());
     MainForm->Edit2_1->setText("2");
     services.Answer({true, true});
     SaveRun(Data("year 1"));
     ASSERT_EQ(DataMod.AnnualStep, 2);
-    // Right after the end message the series loses its list: it is closed
-    // behind its back and a folder stands under its name.
+    // Right after the end message a folder stands under the list's name.
     MessagesWithAnAction lose(services, "The end of the time series", [this] {
-        CloseWarningList();
+        std::filesystem::remove(Start("Warning.lst"));
         FolderUnderTheListsName();
     });
     services.events.clear();
     services.Answer({true});
     SaveRun(Data("year 2"));
 
-    // The reader's message, and the series has ended all the same: its
-    // result is shown, its locks are lifted, the next Save/run starts anew.
+    // The series has ended with its own warnings: its result is shown, its
+    // locks are lifted, the next Save/run starts anew.
     EXPECT_EQ(Dialogue(), (std::vector<std::string>{RunQuestion(Data("year 2.INP")), End(Data("year 1.res")),
-                                                    "message: Access denied"}));
+                                                    "message: One or more runtime comments are given."}));
     EXPECT_EQ(RunState.YearsDone, 0);
     EXPECT_TRUE(DataMod.AnnualEnded);
     EXPECT_FALSE(DataMod.AnnualMode);
@@ -424,8 +425,9 @@ TEST_F(SeriesRoadTest, AListThatCannotBeReadAtTheEndStillEndsTheSeries) {
     EXPECT_TRUE(MainForm->Edit19_4->isEnabled());
     EXPECT_EQ(CurrentPage(), MainForm->Output_TabSheet);
     EXPECT_EQ(Memo(MainForm->Output_Memo), FileLines(Data("year 1.res")));
-    EXPECT_FALSE(Shown(WarningForm));
-    EXPECT_TRUE(std::filesystem::is_directory(Start("Warning.lst")));  // what could not be read stays
+    EXPECT_TRUE(Shown(WarningForm));
+    EXPECT_TRUE(Contains(Memo(WarningForm->WarningMemo), kSeriesKrChanged));
+    EXPECT_TRUE(std::filesystem::is_directory(Start("Warning.lst")));  // not the series' to remove
 
     // A new series from year 1, not a year 3 of the ended one.
     std::filesystem::remove(Start("Warning.lst"));

@@ -1,12 +1,23 @@
 // A year-by-year series whose start-up folder other programs use between its
 // years: runs in one go and series of korvane-run, started from the same
-// folder, neither truncate nor delete the series' Warning.lst, and the series
-// ends whole, with all its own warnings and none of theirs. The other way
-// round, the window's runs leave another program's live series list as it was.
+// folder, write and read their own lists there as they would alone, even
+// when one is killed in the middle of its turn, and the series writes its
+// own list again after its next year and ends whole, with all its own
+// warnings and none of theirs. A series whose result file another program
+// has written meanwhile ends, leaving that file as it is. The window and
+// korvane-run at once take turns with the folder's lists.
+#include <signal.h>
+
 #include <memory>
+
+#include <QProcessEnvironment>
+#include <QThread>
 
 #include "platform/core/folder_lock.h"
 #include "tests/mainwindow/road_fixture.h"
+#ifndef KORVANE_LOCK_SHIM  // TEMPORARY
+#define KORVANE_LOCK_SHIM ""
+#endif
 
 namespace {
 
@@ -98,43 +109,81 @@ TEST_F(SharedFolderTest, ARunInOneGoOfAnotherProgramBetweenTheYearsLeavesTheSeri
     ExpectANewSeriesNext(Data("m.res"), "n");
 }
 
-TEST_F(SharedFolderTest, OtherRunsBetweenTheYearsNeitherTruncateNorDeleteTheSeriesList) {
+TEST_F(SharedFolderTest, OtherRunsBetweenTheYearsHaveTheirOwnListsAndTheSeriesItsOwn) {
     StartSeries();
     const std::string year1 = Bytes(Start("Warning.lst"));
     ASSERT_NE(year1.find(kSeriesKrChanged), std::string::npos);
     EXPECT_EQ(OtherRun(OtherInput("saline_farmers_responses.inp")), 0);  // a run with warnings of its own
-    EXPECT_EQ(Bytes(Start("Warning.lst")), year1);
+    const std::string theirs = Bytes(Start("Warning.lst"));
+    EXPECT_NE(theirs.find(kOtherAreaReduced), std::string::npos);
+    EXPECT_EQ(theirs.find(kSeriesKrChanged), std::string::npos);
     EXPECT_EQ(OtherRun(OtherRefusedInput()), 2);  // the folder's Error.lst is its own
-    EXPECT_EQ(Bytes(Start("Warning.lst")), year1);
     NextYear(2);
     const std::string year2 = Bytes(Start("Warning.lst"));
+    EXPECT_EQ(year2.substr(0, year1.size()), year1);  // the series' whole list again
+    EXPECT_EQ(year2.find(kOtherAreaReduced), std::string::npos);
     EXPECT_EQ(OtherRun(OtherInput("year_by_year.inp"), {"--series"}), 0);  // a whole series of its own
-    EXPECT_EQ(Bytes(Start("Warning.lst")), year2);
     NextYear(3);
     ExpectEndedWhole();
 }
 
-// korvane-run started from the start-up folder while the window runs: the
-// window's runs, one accepted and one refused by the input check, give what
-// they give alone, and so do the other programs' runs. Whether the runs
-// overlap is left to the machine; when they do, they take turns.
+// A korvane-run that another program's result file stands beside in the
+// folder it was started from is stopped inside its commit, holding the
+// folder's turn; `Continue` lets it go on, `Kill` ends it there.
+class HeldRun {
+public:
+    HeldRun(const std::string& folder, const std::string& input, int renames) : note_(folder + "/../held-note") {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LD_PRELOAD", KORVANE_LOCK_SHIM);
+        env.insert("KORVANE_SHIM_STOP_AT_RENAME", QString::number(renames));
+        env.insert("KORVANE_SHIM_STOP_NOTE", QString::fromStdString(note_));
+        process_.setProcessEnvironment(env);
+        process_.setWorkingDirectory(QString::fromStdString(folder));
+        process_.start(QCoreApplication::applicationDirPath() + "/../tools/korvane-run",
+                       {QString::fromStdString(input)});
+        for (int i = 0; i < 60000 && !std::filesystem::exists(note_); ++i) QThread::msleep(1);
+        EXPECT_TRUE(std::filesystem::exists(note_)) << "the run never reached its commit";
+    }
+    ~HeldRun() {
+        if (process_.state() != QProcess::NotRunning) Kill();
+        std::filesystem::remove(note_);
+    }
+    void Continue() { ::kill(static_cast<pid_t>(process_.processId()), SIGCONT); }
+    void Kill() {
+        ::kill(static_cast<pid_t>(process_.processId()), SIGKILL);
+        process_.waitForFinished(60000);
+    }
+    int Finished() {
+        EXPECT_TRUE(process_.waitForFinished(120000));
+        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    }
+
+private:
+    std::string note_;
+    QProcess process_;
+};
+
+// The window's Save/run while korvane-run holds the folder's turn, stopped
+// inside its commit: the window waits for its turn (it says so), and once
+// the other run goes on and ends, each has given its own answer.
 TEST_F(SharedFolderTest, TheWindowAndKorvaneRunAtOnceEachGiveTheirOwnAnswer) {
     for (bool windowRefused : {false, true}) {
         SCOPED_TRACE(windowRefused ? "the window's run refused" : "the window's run accepted");
-        // The other programs' runs give the answer the window's does not.
-        const QString theirs = QString::fromStdString(windowRefused ? OtherInput("saline_farmers_responses.inp")
-                                                                    : OtherRefusedInput());
-        std::vector<std::unique_ptr<QProcess>> others;
-        for (int i = 0; i < 4; ++i) {
-            others.push_back(std::make_unique<QProcess>());
-            others.back()->setWorkingDirectory(QString::fromStdString(start.Path()));
-            others.back()->start(QCoreApplication::applicationDirPath() + "/../tools/korvane-run", {theirs});
-        }
+        const std::string theirs = OtherInput("saline_farmers_responses.inp");
+        HeldRun other(start.Path(), theirs, 1);
+        services.waits.clear();
+        services.onWait = [&](int call, int) {
+            if (call == 1) other.Continue();
+            return true;
+        };
         OpenInput(Example("rice_and_wells.inp"));
         if (windowRefused) MainForm->Edit19_5->setText("0.50");  // Dc below Dr
         services.messages.clear();
         services.Answer({true});
         SaveRun(Data(windowRefused ? "window refused" : "window"));
+        services.onWait = nullptr;
+        EXPECT_FALSE(services.waits.empty()) << "the runs did not overlap";
+        for (const auto& text : services.waits) EXPECT_EQ(text, TurnWaitText(MainForm->StartFolder));
         EXPECT_EQ(MainForm->InputErrors, windowRefused);
         if (!windowRefused) {
             EXPECT_EQ(Last(services.messages), kComments);
@@ -142,72 +191,86 @@ TEST_F(SharedFolderTest, TheWindowAndKorvaneRunAtOnceEachGiveTheirOwnAnswer) {
                       (std::vector<std::string>{"", " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:", "",
                                                 kSeriesIrrigationReduced, "    the irrigation is reduced.", "", ""}));
         }
-        for (auto& other : others) {
-            ASSERT_TRUE(other->waitForFinished(120000));
-            EXPECT_EQ(other->exitCode(), windowRefused ? 0 : 2);
-        }
+        EXPECT_EQ(other.Finished(), 0);
+        const std::string golden = std::string(KORVANE_SOURCE_DIR) + "/tests/model/golden/saline_farmers_responses";
+        EXPECT_EQ(BlockYears(Start("other/saline_farmers_responses.res")), BlockYears(golden + ".res"));
         MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
     }
 }
 
-// Another program's series between its years: its list stands in the
-// start-up folder and it holds the list.
-class AnotherSeriesTest : public RoadTest {
-protected:
-    void SetUp() override {
-        RoadTest::SetUp();
-        start.Write("Warning.lst", kList);
-        ASSERT_TRUE(other.Take(Start("Warning.lst")));
+// korvane-run killed inside its commit between the years, holding the
+// folder's turn: nothing of it is left in the start-up folder's way, and the
+// series goes on and ends whole.
+TEST_F(SharedFolderTest, ARunKilledInItsTurnBetweenTheYearsLeavesTheSeriesWhole) {
+    StartSeries();
+    for (int renames : {1, 2}) {
+        HeldRun other(start.Path(), OtherInput("saline_farmers_responses.inp"), renames);
+        other.Kill();
     }
-    // The other series' list is back under its name, byte for byte, and
-    // nothing was left aside.
-    void ExpectTheOtherListBack() {
-        EXPECT_EQ(start.Read("Warning.lst"), kList);
-        EXPECT_TRUE(other.IsAt(Start("Warning.lst")));
-        for (const auto& entry : std::filesystem::directory_iterator(start.Path()))
-            EXPECT_EQ(entry.path().filename().string().find(".aside"), std::string::npos) << entry.path();
+    NextYear(2);
+    NextYear(3);
+    ExpectEndedWhole();
+    for (const auto& entry : std::filesystem::directory_iterator(start.Path())) {
+        const std::string name = entry.path().filename().string();
+        if (name != kTurnLockFileName) {
+            EXPECT_NE(name[0], '.') << name;
+        }
     }
-    static constexpr const char* kList =
-        " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:\r\n\r\n another series' warning\r\n second line\r\n\r\n";
-    FileLock other;
-};
-
-TEST_F(AnotherSeriesTest, ARunInOneGoShowsItsOwnWarningsAndPutsTheOtherListBack) {
-    OpenInput(Example("saline_farmers_responses.inp"));
-    services.Answer({true});
-    SaveRun(Data("one go"));
-    EXPECT_EQ(Last(services.messages), kComments);
-    const std::vector<std::string> shown = Memo(WarningForm->WarningMemo);
-    EXPECT_TRUE(Contains(shown, kOtherAreaReduced));
-    EXPECT_TRUE(Contains(shown, kOtherKrChanged));
-    EXPECT_FALSE(Contains(shown, " another series' warning"));
-    ExpectTheOtherListBack();
 }
 
-TEST_F(AnotherSeriesTest, ARunTheCheckRefusesLeavesTheOtherList) {
-    OpenInput(Example("annual_no_drains.inp"));
-    MainForm->Edit19_5->setText("0.50");  // Dc below Dr
+// Another program writes the series' result file between the years: the
+// series' next year is refused with a message naming the file, the series
+// ends, and the file stays as the other program wrote it.
+TEST_F(SharedFolderTest, AResultFileAnotherProgramWroteBetweenTheYearsEndsTheSeries) {
+    StartSeries();
+    std::filesystem::create_directories(Start("sibling"));
+    ASSERT_EQ(RunWindowless(Start("sibling"), {"--series", QString::fromStdString(Data("m.INP"))}), 0);
+    const std::string theirs = Bytes(Data("m.res"));
+    const std::string theirFrq = Bytes(Data("m.frq"));
+    services.messages.clear();
     services.Answer({true});
-    SaveRun(Data("refused"));
-    ASSERT_TRUE(MainForm->InputErrors);
-    EXPECT_FALSE(Exists(Start("Error.lst")));
-    ExpectTheOtherListBack();
+    SaveRun(Data("m year 2"));
+    ASSERT_FALSE(services.messages.empty());
+    EXPECT_EQ(services.messages.front(),
+              "The result file " + Data("m.res") +
+                  " is no longer the file this series wrote: another program has replaced or changed it since "
+                  "year 1. Year 2 was not computed, the series ends, and the file was left as it is.");
+    EXPECT_EQ(Bytes(Data("m.res")), theirs);
+    EXPECT_EQ(Bytes(Data("m.frq")), theirFrq);
+    EXPECT_FALSE(DataMod.AnnualMode);
+    EXPECT_TRUE(DataMod.AnnualEnded);
+    EXPECT_TRUE(MainForm->NewInput);
+    EXPECT_TRUE(MainForm->Edit19_4->isEnabled());  // Dw0 unlocked
+    EXPECT_NE(CurrentPage(), MainForm->Output_TabSheet);
+    ExpectANewSeriesNext(Data("m.res"), "n");
 }
 
-TEST_F(AnotherSeriesTest, ASeriesOfTheWindowEndsWithItsOwnListAndLeavesTheOther) {
+// Another program's series list stands in the start-up folder: the window's
+// runs show their own warnings, never its.
+TEST_F(SharedFolderTest, TheWindowsRunsShowTheirOwnWarningsBesideAnotherSeriesList) {
+    const char* list = " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:\r\n\r\n another series' warning\r\n second line\r\n\r\n";
+    start.Write("Warning.lst", list);
     OpenInput(SeriesWithWarnings());
     MainForm->Edit2_1->setText("2");
     services.Answer({true, true});
     SaveRun(Data("m"));
-    ExpectTheOtherListBack();  // the window's series keeps its list without a name meanwhile
     services.Answer({true});
     SaveRun(Data("m year 2"));
     EXPECT_EQ(Last(services.messages), kComments);
-    const std::vector<std::string> shown = Memo(WarningForm->WarningMemo);
+    std::vector<std::string> shown = Memo(WarningForm->WarningMemo);
     EXPECT_TRUE(Contains(shown, kSeriesKrChanged));
     EXPECT_FALSE(Contains(shown, " another series' warning"));
     EXPECT_FALSE(DataMod.AnnualMode);
-    ExpectTheOtherListBack();
+
+    start.Write("Warning.lst", list);
+    MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
+    OpenInput(Example("saline_farmers_responses.inp"));
+    services.Answer({true});
+    SaveRun(Data("one go"));
+    EXPECT_EQ(Last(services.messages), kComments);
+    shown = Memo(WarningForm->WarningMemo);
+    EXPECT_TRUE(Contains(shown, kOtherAreaReduced));
+    EXPECT_FALSE(Contains(shown, " another series' warning"));
 }
 
 }  // namespace

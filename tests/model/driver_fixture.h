@@ -9,6 +9,7 @@
 #include "dataset/datamod.h"
 #include "dataset/input_checks.h"
 #include "model/model.h"
+#include "model/model_run.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/core/extended.h"
 #include "platform/core/file_system.h"
@@ -104,13 +105,14 @@ protected:
     }
     // A fresh start of the program's run state (the data set stays).
     void Restart() {
-        CloseWarningList();
+        WarnFile.Discard();
+        ModelRun.files.resSeries = ModelRun.files.frqSeries = {};
         RunState = TRunState{};
         ClearOnceOnlyWarningFlags();
     }
     void TearDown() override {
         try {
-            CloseWarningList();
+            WarnFile.Discard();
         } catch (...) {
         }
     }

@@ -74,7 +74,7 @@ TEST_F(DriverTest, AquiferBottomInASeriesCompletesTheYear) {
     EXPECT_TRUE(RunState.AquiferBottomReached);
     EXPECT_EQ(Blocks("case.res"), (std::vector<std::string>{"0/1", "0/2", "1/1", "1/2"}));
     EXPECT_TRUE(WarnFile.IsOpen());
-    CloseWarningList();
+    WarnFile.Discard();
     EXPECT_EQ(folder.Read("Warning.lst").find("bottom of the aquifer"), std::string::npos);
     EXPECT_FALSE(FileExists(folder.File("case.trf")));
 }

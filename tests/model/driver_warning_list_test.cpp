@@ -1,6 +1,7 @@
 // Warning.lst: the header only in the first list since the program started,
-// the exact blocks, and the list's lifecycle over runs in one go and series,
-// also beside another run's live list in the same folder.
+// the exact blocks, the list's lifecycle over runs in one go and series, the
+// list written whole into the folder, and a series' list removed at its end
+// only while it is still the series' own.
 #include <filesystem>
 #include <string>
 
@@ -8,8 +9,9 @@
 
 #include "dataset/datamod.h"
 #include "model/model.h"
+#include "model/model_run.h"
 #include "model/warning_list.h"
-#include "platform/core/folder_lock.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -17,12 +19,18 @@ namespace {
 class WarningListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CloseWarningList();
+        WarnFile.Discard();
         RunState = TRunState{};
         DataMod = TDataMod{};
         ClearOnceOnlyWarningFlags();
     }
-    void TearDown() override { CloseWarningList(); }
+    void TearDown() override { WarnFile.Discard(); }
+    // The list as a run in one go leaves it in the folder.
+    std::string Closed() {
+        WarnFile.Close();
+        WarnFile.Save();
+        return folder.Read("Warning.lst");
+    }
     TempFolder folder;
 };
 
@@ -35,8 +43,7 @@ TEST_F(WarningListTest, EveryBlockExactly) {
     WritePumpingReducedWarning();
     WriteAreaReducedWarning();
     WriteAquiferBottomWarning(1234);  // wider than its field: widened, not cut
-    CloseWarningList();
-    EXPECT_EQ(folder.Read("Warning.lst"),
+    EXPECT_EQ(Closed(),
               " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:\r\n"
               "\r\n The watertable drops below bottom of the aquifer in year:  3\r\n"
               " Calculations are interrupted. Please revise the input data.\r\n\r\n"
@@ -56,20 +63,16 @@ TEST_F(WarningListTest, EveryBlockExactly) {
 
 TEST_F(WarningListTest, HeaderOnlyInTheFirstListSinceStart) {
     OpenWarningList();
-    CloseWarningList();
-    EXPECT_EQ(folder.Read("Warning.lst"), " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:\r\n");
+    EXPECT_EQ(Closed(), " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:\r\n");
     OpenWarningList();  // the next run in one go replaces the list, without the header
     WritePumpingReducedWarning();
-    CloseWarningList();
-    EXPECT_EQ(folder.Read("Warning.lst"),
+    EXPECT_EQ(Closed(),
               "\r\n   As the water table drops considerably,\r\n   the pumping from wells needs to be reduced.\r\n\r\n");
     OpenWarningList();
-    CloseWarningList();
-    EXPECT_EQ(folder.Read("Warning.lst"), "");
+    EXPECT_EQ(Closed(), "");
     ClearOnceOnlyWarningFlags();  // a restart of the program
     OpenWarningList();
-    CloseWarningList();
-    EXPECT_EQ(folder.Read("Warning.lst"), " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:\r\n");
+    EXPECT_EQ(Closed(), " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:\r\n");
 }
 
 TEST_F(WarningListTest, SeriesKeepsTheListOpenAndAbandonedSeriesStartsAnew) {
@@ -81,83 +84,68 @@ TEST_F(WarningListTest, SeriesKeepsTheListOpenAndAbandonedSeriesStartsAnew) {
     OpenWarningList();  // second yearly run writes after the first year's blocks
     WritePumpingReducedWarning();
     EXPECT_TRUE(WarnFile.IsOpen());
-    const std::string both = folder.Read("Warning.lst");
-    EXPECT_EQ(both,
+    EXPECT_EQ(WarnFile.Text(),
               " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:\r\n"
               "\r\n    As the water table rises to the soil surface,\r\n    the irrigation is reduced.\r\n\r\n"
               "\r\n   As the water table drops considerably,\r\n   the pumping from wells needs to be reduced.\r\n\r\n");
 
-    // A new series (or a run in one go) while the list is still open: closed and created anew.
+    // A new series (or a run in one go) while the list is still open: created anew.
     RunState.YearsDone = 0;
     OpenWarningList();
     EXPECT_TRUE(WarnFile.IsOpen());
-    EXPECT_EQ(folder.Read("Warning.lst"), "");
+    EXPECT_EQ(WarnFile.Text(), "");
     DataMod.Ky = 0;
     WriteAreaReducedWarning();
     OpenWarningList();
-    EXPECT_EQ(folder.Read("Warning.lst"), "");
+    EXPECT_EQ(WarnFile.Text(), "");
 }
 
-TEST_F(WarningListTest, ASeriesHoldsItsListAndReadsItWhereverItsNameWent) {
-    const std::string block = "\r\n   As the water table drops considerably,\r\n   the pumping from wells needs to be reduced.\r\n\r\n";
-    const std::string ownList = " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:\r\n" + block;
+// The list goes into the folder whole: what stood there before is replaced
+// only by a complete list, and a full disk leaves it as it was.
+TEST_F(WarningListTest, TheListIsWrittenWholeOrNotAtAll) {
+    folder.Write("Warning.lst", "another run's list\r\n");
+    OpenWarningList();
+    for (int i = 0; i < 200; ++i) WritePumpingReducedWarning();
+    {
+        FileSizeLimit limit(100);
+        EXPECT_THROW(WarnFile.Save(), InOutError);
+    }
+    EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"Warning.lst"});
+    EXPECT_EQ(folder.Read("Warning.lst"), "another run's list\r\n");
+    WarnFile.Save();
+    EXPECT_EQ(folder.Read("Warning.lst"), WarnFile.Text());
+}
+
+// A series writes its list into the folder after each year; at its end it
+// removes the folder's list only while that is still the list it wrote last.
+TEST_F(WarningListTest, ASeriesRemovesTheFoldersListOnlyWhileItIsItsOwn) {
     DataMod.Ky = 1;
     OpenWarningList();
     WritePumpingReducedWarning();
-    EXPECT_TRUE(HoldsSeriesWarningList());
-    EXPECT_TRUE(FileLockedElsewhere("Warning.lst"));  // what another run's open of it finds
-    // Another run has put its own list under the name meanwhile.
-    std::filesystem::rename(folder.File("Warning.lst"), folder.File("aside.lst"));
+    ModelRun.SaveWarningList();
+    ASSERT_TRUE(ModelRun.HasSeriesList());
+    EXPECT_EQ(folder.Read("Warning.lst"), WarnFile.Text());
+
+    // Another run has put its own list under the name meanwhile: it stays.
     folder.Write("Warning.lst", "another run's\r\n");
     std::string text;
-    ASSERT_TRUE(CloseSeriesWarningList(text));
-    EXPECT_EQ(text, ownList);
-    EXPECT_EQ(folder.Read("Warning.lst"), "another run's\r\n");  // not the series' to remove
-    EXPECT_FALSE(HoldsSeriesWarningList());
+    ASSERT_TRUE(ModelRun.EndSeries(text));
+    EXPECT_EQ(text, " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:\r\n\r\n   As the water table drops considerably,"
+                    "\r\n   the pumping from wells needs to be reduced.\r\n\r\n");
+    ModelRun.RemoveSeriesList();
+    EXPECT_EQ(folder.Read("Warning.lst"), "another run's\r\n");
+    EXPECT_FALSE(ModelRun.HasSeriesList());
     EXPECT_FALSE(WarnFile.IsOpen());
-    EXPECT_FALSE(CloseSeriesWarningList(text));  // nothing held any more
+    EXPECT_FALSE(ModelRun.EndSeries(text));  // no series' list any more
+    EXPECT_EQ(text, "");
 
-    // In its place, the series' own list goes with the end; at the program's end too.
-    std::filesystem::remove(folder.File("Warning.lst"));
+    // Still its own, the list goes with the series.
+    DataMod.Ky = 1;
     RunState.YearsDone = 0;
     OpenWarningList();
-    ASSERT_TRUE(CloseSeriesWarningList(text));
-    EXPECT_EQ(text, "");
-    EXPECT_FALSE(FileExists(folder.File("Warning.lst")));
-    OpenWarningList();
-    DiscardSeriesWarningList();
-    EXPECT_FALSE(FileExists(folder.File("Warning.lst")));
-    EXPECT_FALSE(HoldsSeriesWarningList());
-}
-
-TEST_F(WarningListTest, AnotherRunsLiveListIsSetAsideForTheTurnNeverReplaced) {
-    const std::string live = "another run's live list\r\n";
-    folder.Write("Warning.lst", live);
-    FileLock other;
-    ASSERT_TRUE(other.Take("Warning.lst"));
-    for (int Ky : {0, 1}) {
-        SCOPED_TRACE(Ky);
-        DataMod.Ky = static_cast<std::uint8_t>(Ky);
-        RunState.YearsDone = 0;
-        // Without the folder's turn nobody would put it back: refused.
-        EXPECT_THROW(OpenWarningList(), InOutError);
-        EXPECT_EQ(folder.Read("Warning.lst"), live);
-        {
-            const FolderLock turn(".");
-            OpenWarningList();
-            WriteAreaReducedWarning();
-            CloseWarningList();
-            EXPECT_NE(folder.Read("Warning.lst").find(" The irrigated area is reduced"), std::string::npos);
-        }
-        EXPECT_EQ(folder.Read("Warning.lst"), live);
-        EXPECT_TRUE(other.IsAt("Warning.lst"));
-        ClearOnceOnlyWarningFlags();
-    }
-    // After a refused run a live list stays, a leftover that nobody holds goes.
-    RemoveWarningList();
-    EXPECT_EQ(folder.Read("Warning.lst"), live);
-    other.Release();
-    RemoveWarningList();
+    ModelRun.SaveWarningList();
+    ModelRun.EndSeries(text);
+    ModelRun.RemoveSeriesList();
     EXPECT_FALSE(FileExists(folder.File("Warning.lst")));
 }
 

@@ -23,7 +23,7 @@ protected:
         RunState.AreaReducedReported = true;  // no list is open in most tests
     }
     void TearDown() override {
-        if (WarnFile.IsOpen()) WarnFile.Close();
+        WarnFile.Discard();
         RunState = TRunState{};
         DataMod = TDataMod{};
     }
@@ -226,8 +226,8 @@ TEST_F(ResponsesTest, SlotCopiesAndKey1MixingOfRegainedLand) {
 }
 
 TEST_F(ResponsesTest, AreaReducedIsReportedOnce) {
-    TempFolder folder;
-    WarnFile.Open(folder.File("Warning.lst"), TextWriter::Mode::Create);
+    RunState.WarningHeaderWritten = true;  // not the first list since the start
+    WarnFile.Create();
     TRunState& r = RunState;
     r.AreaReducedReported = false;
     r.CAmax = 6;
@@ -236,8 +236,7 @@ TEST_F(ResponsesTest, AreaReducedIsReportedOnce) {
     Field f;
     f.Respond();
     f.Respond();
-    WarnFile.Close();
-    EXPECT_EQ(folder.Read("Warning.lst"),
+    EXPECT_EQ(WarnFile.Text(),
               "\r\n The irrigated area is reduced as a response\r\n of the farmers to soil salinization.)\r\n\r\n");
 }
 

@@ -12,6 +12,7 @@
 #include "model/run_state.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/core/text_file.h"
+#include "model/model_run.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_folder.h"
 
@@ -27,6 +28,8 @@ protected:
         SetDecimalSeparator('.');
         RunState = TRunState{};
         DataMod = TDataMod{};
+        // No series' files recorded by an earlier case.
+        ModelRun.files.resSeries = ModelRun.files.frqSeries = {};
         DataMod.Ns = 1;
         DataMod.Ny = 1;
         DataMod.Area = 50;

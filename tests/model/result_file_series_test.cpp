@@ -91,7 +91,7 @@ TEST_P(VanishedSeriesFile, NextYearFailsWithFileNotFound) {
     EXPECT_FALSE(FileExists(gone));
     EXPECT_FALSE(ResFile.IsOpen());
     EXPECT_FALSE(FrqFile.IsOpen());
-    CloseWarningList();
+    WarnFile.Discard();
     RunState.YearsDone = 0;
     DataMod.AnnualMode = false;
 }

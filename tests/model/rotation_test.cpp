@@ -24,7 +24,7 @@ protected:
         RunState.KrChangeReported = true;  // no list is open in most tests
     }
     void TearDown() override {
-        if (WarnFile.IsOpen()) WarnFile.Close();
+        WarnFile.Discard();
         RunState = TRunState{};
         DataMod = TDataMod{};
     }
@@ -143,16 +143,15 @@ TEST_F(RotationTest, ASeriesClassifiesEveryYearFromTheKeyOfItsFirstYear) {
 }
 
 TEST_F(RotationTest, KeyChangeIsReportedOnce) {
-    TempFolder folder;
-    WarnFile.Open(folder.File("Warning.lst"), TextWriter::Mode::Create);
+    RunState.WarningHeaderWritten = true;  // not the first list since the start
+    WarnFile.Create();
     RunState.KrChangeReported = false;
     Seasons({0.5, 0.3}, {0.5, 0.7});
     Classify(0);
     Classify(0);  // a second change (say a later run) is not reported again
     Seasons({0.5, 0.5}, {0.3, 0.3});
     Classify(0);  // no change: nothing
-    WarnFile.Close();
-    EXPECT_EQ(folder.Read("Warning.lst"),
+    EXPECT_EQ(WarnFile.Text(),
               "\r\n The initial rotation key Kr was changed from  0  to  5\r\n"
               "  Later it may or may not change again.\r\n\r\n");
     EXPECT_TRUE(RunState.KrChangeReported);

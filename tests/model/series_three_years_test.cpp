@@ -1,14 +1,15 @@
 // A year-by-year series driven without windows: the test plays the main
 // window's part (series state, YearsDone kept, Yes to every year) over three
 // yearly runs and checks the one result file, the frequency file and the
-// Warning.lst kept open between the runs.
+// series' warning list, kept from run to run and written whole after each.
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "model/headless_run.h"
-#include "platform/core/folder_lock.h"
+#include "model/model_run.h"
 #include "tests/model/driver_fixture.h"
 
 namespace {
@@ -40,10 +41,8 @@ protected:
         DataMod.AnnualStep += 1;
     }
     void EndSeries() {
-        RunState.YearsDone = 0;
-        DataMod.AnnualEnded = true;
-        CloseWarningList();
-        DataMod.AnnualMode = false;
+        std::string text;
+        ModelRun.EndSeries(text);
     }
     // A data set whose yearly runs carry exactly what a run in one go keeps in memory:
     // no drains, no rotation (key 0 keeps its slots over the year end), a water table
@@ -90,7 +89,7 @@ TEST_F(SeriesTest, ThreeYearsMakeOneResultFile) {
 
     // The same data in one go: the same blocks and the same frequency file; only the
     // header's last line says how the years were computed.
-    CloseWarningList();
+    WarnFile.Discard();
     RunState = TRunState{};
     CarryableDataSet();
     RunInOneGo("once.INP");
@@ -202,7 +201,7 @@ TEST_F(SeriesTest, AYearlyRunOfASeriesNoLongerUnderWayIsRefusedBeforeAnyFileIsTo
         YearlyRun();
     }
     RunState.YearsDone = 0;
-    CloseWarningList();
+    WarnFile.Discard();
     const std::string res = folder.Read("case.res");
     const std::string frq = folder.Read("case.frq");
     const std::string list = folder.Read("Warning.lst");
@@ -222,26 +221,29 @@ TEST_F(SeriesTest, AYearlyRunOfASeriesNoLongerUnderWayIsRefusedBeforeAnyFileIsTo
     EXPECT_FALSE(WarnFile.IsOpen());
 }
 
-// korvane-run beside another program's series between its years: the series'
-// list is back under its name afterwards, byte for byte.
-TEST_F(SeriesTest, HeadlessRunsLeaveAnotherProgramsLiveListAsItWas) {
-    const std::string live = " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:\r\n\r\n its warning\r\n its line\r\n\r\n";
-    folder.Write("Warning.lst", live);
-    FileLock other;
-    ASSERT_TRUE(other.Take("Warning.lst"));
+// Another program's run between the years, from the same folder, replaces
+// the folder's list with its own (or removes it); the series' next year
+// writes the series' whole list under the name again.
+TEST_F(SeriesTest, TheSeriesWritesItsWholeListAgainAfterAnotherRunsList) {
     CarryableDataSet();
-    ASSERT_TRUE(DataMod.WriteInputFile(folder.File("once.INP")));
-    DataMod.Ky = 1;
-    ASSERT_TRUE(DataMod.WriteInputFile(folder.File("series.INP")));
-    std::string message;
-    EXPECT_EQ(RunInputFileHeadless("once.INP", false, message), HeadlessOutcome::Done) << message;
-    EXPECT_EQ(folder.Read("Warning.lst"), live);
-    EXPECT_EQ(RunInputFileHeadless("series.INP", true, message), HeadlessOutcome::Done) << message;
-    EXPECT_EQ(folder.Read("Warning.lst"), live);
-    EXPECT_TRUE(other.IsAt("Warning.lst"));
-    EXPECT_FALSE(HoldsSeriesWarningList());
-    EXPECT_EQ(Blocks("series.res"),
-              (std::vector<std::string>{"0/1", "0/2", "1/1", "1/2", "2/1", "2/2", "3/1", "3/2"}));
+    StartSeries();
+    const std::string year1 = WarnFile.Text();
+    EXPECT_EQ(folder.Read("Warning.lst"), year1);
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "the other run removed its list" : "the other run left its list");
+        if (removed) {
+            std::filesystem::remove(folder.File("Warning.lst"));
+        } else {
+            folder.Write("Warning.lst", "\r\n another run's warning\r\n its second line\r\n\r\n");
+        }
+        CarryableDataSet();
+        DataMod.Ky = 1;
+        DataMod.Gu[1] = 0.1;  // reuse without drains: a warning of the series' own
+        YearlyRun();
+        EXPECT_EQ(folder.Read("Warning.lst"), WarnFile.Text());
+        EXPECT_EQ(WarnFile.Text().substr(0, year1.size()), year1);
+        EXPECT_EQ(WarnFile.Text().find("another run's"), std::string::npos);
+    }
 }
 
 // The code path of korvane-run: the input file read again before each year.

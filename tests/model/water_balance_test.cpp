@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override {
         try {
-            CloseWarningList();
+            WarnFile.Discard();
         } catch (...) {
         }
     }
@@ -222,8 +222,7 @@ TEST_F(WaterBalanceTest, ReuseCappedToDrainageWarnedOncePerSeasonIndex) {
     reuse(2, 2);
     reuse(1, 3);  // the same season index in year 2: no second warning
     reuse(2, 4);
-    CloseWarningList();
-    EXPECT_EQ(folder.Read("Warning.lst"),
+    EXPECT_EQ(WarnFile.Text(),
               " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:\r\n"
               "\r\n"
               " The total drainage in year :  1, season : 1 is less than the amount of drainage reused\r\n"

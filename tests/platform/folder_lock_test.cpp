@@ -1,19 +1,22 @@
-// The folder's turn and a file's hold: another process finds the folder
-// locked while a turn is held, a turn inside a turn shares it, a file set
-// aside comes back when the turn ends, a held file is known by its identity
-// and read through the hold wherever its name went; and messages given during
-// a turn are shown after it.
-#include <sys/file.h>
+// The folder's turn: another process finds it taken while a turn is held, a
+// turn inside a turn shares it, a wait for it is shown through the wait
+// service and can be given up, and messages given during a turn are shown
+// after it. Run under a preloaded flock that behaves as a network file
+// system's, the same holds with the lock on the folder's lock file.
 #include <sys/wait.h>
-#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
-#include <iterator>
+#include <fstream>
+#include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/errors.h"
+#include "platform/core/file_system.h"
 #include "platform/core/folder_lock.h"
 #include "platform/core/services.h"
 #include "tests/support/recording_services.h"
@@ -21,56 +24,165 @@
 
 namespace {
 
-// Whether another process could lock the folder now, without waiting.
-bool AnotherProcessGetsTheFolder(const std::string& folder) {
+// A wait service that records what it is told and answers by `keepOn`.
+class ScriptedWait : public WaitService {
+public:
+    explicit ScriptedWait(std::function<bool(int call, int waitedMs)> keepOn) : keepOn_(std::move(keepOn)) {
+        SetWaitService(this);
+    }
+    ~ScriptedWait() override { SetWaitService(nullptr); }
+    bool KeepWaiting(const std::string& text, int waitedMs) override {
+        texts.insert(text);
+        return keepOn_(++calls, waitedMs);
+    }
+    void WaitOver() override { ++over; }
+    int calls = 0;
+    int over = 0;
+    std::set<std::string> texts;
+
+private:
+    std::function<bool(int, int)> keepOn_;
+};
+
+// The other process is this test program again, running only the case below
+// (a fork would share this process's turn).
+pid_t StartTurnTaker(const std::string& folder, const char* how) {
     const pid_t child = ::fork();
     if (child == 0) {
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-        ::_exit(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 1);
+        ::setenv("KORVANE_TEST_TURN_FOLDER", folder.c_str(), 1);
+        ::setenv("KORVANE_TEST_TURN_HOW", how, 1);
+        ::execl("/proc/self/exe", "platform_tests", "--gtest_filter=TurnTaker.TakesTheTurn", nullptr);
+        ::_exit(127);
     }
+    return child;
+}
+
+// Whether another process could take the folder's turn now, without waiting.
+bool AnotherProcessGetsTheTurn(const std::string& folder) {
     int status = 0;
-    ::waitpid(child, &status, 0);
+    ::waitpid(StartTurnTaker(folder, "probe"), &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Another process holding the folder's turn until it is ended.
+class TurnHeldElsewhere {
+public:
+    explicit TurnHeldElsewhere(const std::string& folder) : ready_(folder + "/../" + FileNamePart(folder) + ".held") {
+        pid_ = StartTurnTaker(folder, "hold");
+        while (!std::filesystem::exists(ready_)) ::usleep(1000);
+    }
+    ~TurnHeldElsewhere() { End(); }
+    void End() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        std::filesystem::remove(ready_);
+        pid_ = -1;
+    }
+
+private:
+    std::string ready_;
+    pid_t pid_ = -1;
+};
+
+// The other process's part: takes the folder's turn without waiting and exits
+// 0 (1 when another process holds it), or holds it until it is killed.
+TEST(TurnTaker, TakesTheTurn) {
+    const char* folder = std::getenv("KORVANE_TEST_TURN_FOLDER");
+    if (folder == nullptr) GTEST_SKIP() << "only as another process of the folder-lock cases";
+    const std::string how = std::getenv("KORVANE_TEST_TURN_HOW");
+    ScriptedWait giveUp([](int, int) { return false; });
+    try {
+        const FolderLock turn(folder);
+        if (how == "hold") {
+            std::ofstream(std::string(folder) + "/../" + FileNamePart(folder) + ".held") << "held";
+            for (;;) ::pause();
+        }
+        std::_Exit(0);
+    } catch (const TurnNotTaken&) {
+        std::_Exit(1);
+    }
+}
+
+// The folder's names, without the lock file that a network file system needs.
+std::set<std::string> NamesBesideTheLockFile(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name != kTurnLockFileName) names.insert(name);
+    }
+    return names;
 }
 
 TEST(FolderLock, AnotherProcessWaitsWhileTheTurnIsHeld) {
     TempFolder folder;
-    EXPECT_TRUE(AnotherProcessGetsTheFolder(folder.Path()));
+    EXPECT_TRUE(AnotherProcessGetsTheTurn(folder.Path()));
     {
         const FolderLock turn(folder.Path());
         EXPECT_EQ(FolderLock::Held(), &turn);
-        EXPECT_FALSE(AnotherProcessGetsTheFolder(folder.Path()));
+        EXPECT_FALSE(AnotherProcessGetsTheTurn(folder.Path()));
         {
             // A turn inside the turn shares it rather than waiting on itself.
             const FolderLock inner(".");
             EXPECT_EQ(FolderLock::Held(), &turn);
         }
-        EXPECT_FALSE(AnotherProcessGetsTheFolder(folder.Path()));
+        EXPECT_FALSE(AnotherProcessGetsTheTurn(folder.Path()));
     }
     EXPECT_EQ(FolderLock::Held(), nullptr);
-    EXPECT_TRUE(AnotherProcessGetsTheFolder(folder.Path()));
-    // The turn adds nothing to the folder.
-    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+    EXPECT_TRUE(AnotherProcessGetsTheTurn(folder.Path()));
+    // The turn adds nothing to the folder but, where the folder cannot be locked, its lock file.
+    EXPECT_TRUE(NamesBesideTheLockFile(folder.Path()).empty());
 }
 
-TEST(FolderLock, AFileSetAsideComesBackWhenTheTurnEnds) {
+// While another process holds the turn the wait goes through the wait
+// service: given up, nothing is held; the other run ending, the turn comes.
+TEST(FolderLock, TheWaitIsShownAndCanBeGivenUp) {
     TempFolder folder;
-    folder.Write("list.lst", "the other run's\r\n");
     {
-        const FolderLock turn(".");
-        {
-            FolderLock inner(folder.Path());
-            inner.SetAside("list.lst");  // goes with the outer turn
+        TurnHeldElsewhere other(folder.Path());
+        ScriptedWait wait([](int call, int) { return call < 3; });
+        try {
+            const FolderLock turn(folder.Path());
+            ADD_FAILURE() << "the turn was taken";
+        } catch (const TurnNotTaken& e) {
+            EXPECT_NE(std::string(e.what()).find("the wait for it was given up"), std::string::npos) << e.what();
         }
-        EXPECT_FALSE(std::filesystem::exists(folder.File("list.lst")));
-        folder.Write("list.lst", "this run's\r\n");
+        EXPECT_EQ(wait.calls, 3);
+        EXPECT_EQ(wait.over, 1);
+        EXPECT_EQ(wait.texts, std::set<std::string>{TurnWaitText(folder.Path())});
+        EXPECT_EQ(FolderLock::Held(), nullptr);
     }
-    EXPECT_EQ(folder.Read("list.lst"), "the other run's\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator{}), 1);
-    const FolderLock turn(".");
-    FolderLock* held = FolderLock::Held();
-    ASSERT_NE(held, nullptr);
-    EXPECT_THROW(held->SetAside("missing.lst"), InOutError);
+    TurnHeldElsewhere other(folder.Path());
+    ScriptedWait wait([&](int call, int) {
+        if (call == 2) other.End();
+        return true;
+    });
+    {
+        const FolderLock turn(folder.Path());
+        EXPECT_NE(FolderLock::Held(), nullptr);
+        EXPECT_GE(wait.calls, 2);
+        EXPECT_EQ(wait.over, 1);
+    }
+    // Without a wait no service is asked.
+    ScriptedWait never([](int, int) {
+        ADD_FAILURE() << "asked to wait";
+        return false;
+    });
+    const FolderLock turn(folder.Path());
+}
+
+// Without a window the wait is said once after a second and given up after 30 s.
+TEST(FolderLock, TheDefaultWaitTellsOnceAndHasABound) {
+    SetWaitService(nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(KeepWaiting("waiting", 0));
+    EXPECT_TRUE(KeepWaiting("waiting", kTurnNoticeMs - 1));
+    EXPECT_TRUE(KeepWaiting("waiting", kTurnNoticeMs));
+    EXPECT_TRUE(KeepWaiting("waiting", kTurnGiveUpMs - 1));
+    EXPECT_FALSE(KeepWaiting("waiting", kTurnGiveUpMs));
+    WaitOver();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "waiting\n");
+    EXPECT_LE(kTurnGiveUpMs, 30000);
 }
 
 TEST(FolderLock, AFolderThatCannotBeOpenedIsPathNotFound) {
@@ -82,35 +194,6 @@ TEST(FolderLock, AFolderThatCannotBeOpenedIsPathNotFound) {
         EXPECT_EQ(e.Cause(), IoCause::PathNotFound);
     }
     EXPECT_EQ(FolderLock::Held(), nullptr);
-}
-
-TEST(FileLock, AHeldFileIsKnownElsewhereByItsIdentityAndReadThroughTheHold) {
-    TempFolder folder;
-    folder.Write("list.lst", "line 1\r\nline 2\r\n");
-    EXPECT_FALSE(FileLockedElsewhere("list.lst"));
-    FileLock hold;
-    ASSERT_TRUE(hold.Take("list.lst"));
-    EXPECT_TRUE(FileLockedElsewhere("list.lst"));  // another open, even in this process
-    FileLock second;
-    EXPECT_FALSE(second.Take("list.lst"));
-    EXPECT_FALSE(second.Holds());
-    EXPECT_TRUE(hold.IsAt("list.lst"));
-
-    // Moved, the held file keeps its identity; what stands under the old name is another file.
-    std::filesystem::rename(folder.File("list.lst"), folder.File("moved.lst"));
-    folder.Write("list.lst", "someone else's\r\n");
-    EXPECT_TRUE(hold.IsAt("moved.lst"));
-    EXPECT_FALSE(hold.IsAt("list.lst"));
-    EXPECT_FALSE(FileLockedElsewhere("list.lst"));
-    // Deleted, it is still read whole through the hold.
-    std::filesystem::remove(folder.File("moved.lst"));
-    EXPECT_EQ(hold.Content(), "line 1\r\nline 2\r\n");
-
-    hold.Release();
-    EXPECT_FALSE(hold.Holds());
-    EXPECT_THROW(hold.Content(), InOutError);
-    EXPECT_FALSE(hold.Take("missing.lst"));
-    EXPECT_FALSE(FileLockedElsewhere("missing.lst"));
 }
 
 TEST(HeldMessages, MessagesWaitForTheEndQuestionsDoNot) {

@@ -1,11 +1,13 @@
 // A write that fails never destroys the earlier file: Replace puts its file
-// in place only when complete, Append can be cut back to its length at Open.
+// in place only when complete, Append writes its addition at once when the
+// file is finished and can be cut back, and adds only to the file recorded.
 // A file-size limit stands in for a full disk, failing a write part-way or
 // only when the buffered rest is flushed at the close.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -130,23 +132,28 @@ TEST(ReplacingWriter, ALinkStaysALinkAndADeviceIsWrittenInPlace) {
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
-TEST(AppendingWriter, AbandonCutsTheFileBackToItsLengthAtOpen) {
+// An addition is held until the file is finished and then written at once:
+// a write that fails leaves no cut fragment, and an addition finished but
+// not committed can still be cut off.
+TEST(AppendingWriter, AFailedOrAbandonedAdditionLeavesTheFileAsItWas) {
     for (const FailurePoint& point : kFailurePoints) {
         SCOPED_TRACE(point.name);
         TempFolder tmp;
         tmp.Write("out.txt", kEarlier);
         TextWriter w(tmp.File("out.txt"), TextWriter::Mode::Append);
         EXPECT_EQ(FailingWrite(w, point.bytes), "Disk full");
-        EXPECT_GT(std::filesystem::file_size(tmp.File("out.txt")), kEarlier.size());  // a cut fragment
+        EXPECT_EQ(tmp.Read("out.txt"), kEarlier);
         w.Abandon();
         EXPECT_EQ(tmp.Read("out.txt"), kEarlier);
     }
-    // Finished but not committed: the whole addition goes; committed, it stays.
     TempFolder tmp;
     tmp.Write("out.txt", kEarlier);
     TextWriter w(tmp.File("out.txt"), TextWriter::Mode::Append);
     w.WriteLine("added");
+    w.Flush();
+    EXPECT_EQ(tmp.Read("out.txt"), kEarlier);  // nothing before the file is finished
     w.Finish();
+    EXPECT_EQ(tmp.Read("out.txt"), kEarlier + "added\r\n");
     w.Abandon();
     EXPECT_EQ(tmp.Read("out.txt"), kEarlier);
     w.Open(tmp.File("out.txt"), TextWriter::Mode::Append);
@@ -154,6 +161,63 @@ TEST(AppendingWriter, AbandonCutsTheFileBackToItsLengthAtOpen) {
     w.Close();
     w.Abandon();  // nothing left to undo
     EXPECT_EQ(tmp.Read("out.txt"), kEarlier + "added\r\n");
+}
+
+// Given the identity of the file it must add to, an addition refuses a file
+// another program has replaced or changed, when it is opened and right
+// before its write, and leaves that file as it is.
+TEST(AppendingWriter, AFileReplacedOrChangedSinceItWasRecordedIsRefused) {
+    struct Change {
+        const char* name;
+        void (*apply)(const TempFolder&);
+    };
+    const Change changes[] = {
+        {"replaced", [](const TempFolder& t) {
+             t.Write("new.txt", kEarlier);
+             std::filesystem::rename(t.File("new.txt"), t.File("out.txt"));
+         }},
+        {"added to", [](const TempFolder& t) { std::ofstream(t.File("out.txt"), std::ios::app) << "more\r\n"; }},
+        {"cut", [](const TempFolder& t) { std::filesystem::resize_file(t.File("out.txt"), 3); }},
+    };
+    for (const bool beforeTheWrite : {false, true}) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(change.name) + (beforeTheWrite ? ", before the write" : ", before the open"));
+            TempFolder tmp;
+            tmp.Write("out.txt", kEarlier);
+            FileIdentity recorded;
+            ASSERT_TRUE(IdentityOfPath(tmp.File("out.txt"), recorded));
+            if (!beforeTheWrite) change.apply(tmp);
+            const std::string before = tmp.Read("out.txt");
+            try {
+                TextWriter w(tmp.File("out.txt"), TextWriter::Mode::Append, recorded);
+                w.WriteLine("added");
+                if (beforeTheWrite) change.apply(tmp);
+                const std::string changed = tmp.Read("out.txt");
+                try {
+                    w.Close();
+                    ADD_FAILURE() << "written";
+                } catch (const FileChangedError& e) {
+                    EXPECT_EQ(e.Path(), tmp.File("out.txt"));
+                }
+                EXPECT_EQ(tmp.Read("out.txt"), changed);
+            } catch (const FileChangedError&) {
+                EXPECT_FALSE(beforeTheWrite);
+                EXPECT_EQ(tmp.Read("out.txt"), before);
+            }
+        }
+    }
+    // The file as recorded takes the addition, and the writer gives the file as it now is.
+    TempFolder tmp;
+    tmp.Write("out.txt", kEarlier);
+    FileIdentity recorded;
+    ASSERT_TRUE(IdentityOfPath(tmp.File("out.txt"), recorded));
+    TextWriter w(tmp.File("out.txt"), TextWriter::Mode::Append, recorded);
+    w.WriteLine("added");
+    w.Close();
+    FileIdentity now;
+    ASSERT_TRUE(IdentityOfPath(tmp.File("out.txt"), now));
+    EXPECT_EQ(w.Written(), now);
+    EXPECT_EQ(now.size, static_cast<long long>(kEarlier.size() + 7));
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include "model/run_files.h"
+
+#include <unistd.h>
+
+#include "platform/core/file_replacement.h"
+#include "platform/core/file_system.h"
+#include "platform/core/termination.h"
+
+namespace {
+
+// The earlier file that a file of this name replaces (a link's file), removed quietly.
+void RemoveEarlier(const std::string& path) {
+    const std::string target = ReplacementTarget(path);
+    if (FileExists(target)) ::unlink(target.c_str());
+}
+
+}  // namespace
+
+void TRunFiles::Open(const std::string& base, bool append) {
+    append_ = append;
+    base_ = base;
+    marker_ = false;
+    const TextWriter::Mode mode = append ? TextWriter::Mode::Append : TextWriter::Mode::Replace;
+    Res.Open(ChangeExtension(base, ".res"), mode, append ? resSeries : FileIdentity{});
+    Frq.Open(ChangeExtension(base, ".frq"), mode, append ? frqSeries : FileIdentity{});
+}
+
+void TRunFiles::OpenMarker(const std::string& name) {
+    Trf.Open(name, TextWriter::Mode::Replace);
+    marker_ = true;
+}
+
+void TRunFiles::FinishAll() {
+    Res.Finish();
+    Frq.Finish();
+    Trf.Finish();
+}
+
+void TRunFiles::PutInPlace() {
+    const SignalsHeldBack held;
+    if (!append_) {
+        // No marker of an earlier run stays beside this run's result, and the
+        // earlier frequency file goes before the result file is replaced.
+        RemoveEarlier(marker_ ? Trf.Target() : ChangeExtension(base_, ".trf"));
+        RemoveEarlier(Frq.Target());
+    }
+    Res.Commit();
+    Frq.Commit();
+    Trf.Commit();
+    resSeries = Res.Written();
+    frqSeries = Frq.Written();
+}
+
+void TRunFiles::Abandon() noexcept {
+    Res.Abandon();
+    Frq.Abandon();
+    Trf.Abandon();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The result, frequency and marker files of one call of the run driver, put
+// in place together. A run in one go and a series' first year write them
+// whole beside the earlier files of that name; a later year of a series adds
+// its blocks to the series' files in one write each, after the year is
+// computed, and only to the files the series itself wrote.
+#include <string>
+
+#include "platform/core/file_identity.h"
+#include "platform/core/text_file.h"
+
+class TRunFiles {
+public:
+    TextWriter Res;  // the result file (.res)
+    TextWriter Frq;  // the frequency file (.frq)
+    TextWriter Trf;  // the end-of-run marker (.trf)
+
+    // Opens the result and frequency files named after `base`: written whole,
+    // or, with `append`, added to the series' files as the previous year left
+    // them (FileChangedError when another program has replaced or changed one
+    // since; "File not found" when one has gone).
+    void Open(const std::string& base, bool append);
+    // Opens the marker file `name`, written whole.
+    void OpenMarker(const std::string& name);
+
+    // Puts the call's files in place, with the three signals held back so
+    // that a Ctrl-C cannot stop it half-way. Every file is complete and on the
+    // disk first. Then the earlier files of the run's name that this call
+    // does not leave standing go, the marker first, before the new result
+    // file takes the name: whenever the process dies, the files under the
+    // name are all the earlier run's, all this run's, or one run's files with
+    // the others removed, never a mix of two runs. `beforeCommit` runs once
+    // the files are complete and before any is put in place (the warning
+    // list is written then). Throws InOutError (the files undone).
+    template <typename Before>
+    void Commit(Before beforeCommit) {
+        FinishAll();
+        beforeCommit();
+        PutInPlace();
+    }
+    // Undoes what the call wrote, quietly: files written whole are removed
+    // before they take the name, additions cut off.
+    void Abandon() noexcept;
+
+    // The series' files as its last completed year left them (unknown outside a series).
+    FileIdentity resSeries, frqSeries;
+
+private:
+    void FinishAll();
+    void PutInPlace();
+    bool append_ = false;
+    bool marker_ = false;  // this call writes a marker
+    std::string base_;
+};
