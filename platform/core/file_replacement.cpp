@@ -1,12 +1,17 @@
 #include "platform/core/file_replacement.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/core/file_system.h"
@@ -15,6 +20,20 @@ namespace {
 
 // Longest name a folder entry may have.
 constexpr std::size_t kMaxNameLength = NAME_MAX;
+constexpr char kTemporaryEnd[] = ".tmp";
+
+// The name part a temporary of a file named `name` starts with, when its tail
+// (".<pid>-<n>.tmp") is `tailLength` long. A name too long to take the tail is
+// cut, and a digest of the whole name keeps the temporaries of two long names
+// that begin alike (x.res and x.frq of a long x) apart.
+std::string TemporaryStem(const std::string& name, std::size_t tailLength) {
+    if (name.size() + tailLength <= kMaxNameLength) return name;
+    std::uint32_t digest = 2166136261u;  // FNV-1a
+    for (const unsigned char c : name) digest = (digest ^ c) * 16777619u;
+    char mark[10];
+    std::snprintf(mark, sizeof mark, "~%08x", static_cast<unsigned>(digest));
+    return name.substr(0, kMaxNameLength - tailLength - (sizeof mark - 1)) + mark;
+}
 
 // Temporary names are told apart by the process and a counter, so two
 // programs writing into one folder never share one.
@@ -24,10 +43,66 @@ std::string TemporaryName(const std::string& target) {
     tail += std::to_string(::getpid());
     tail += '-';
     tail += std::to_string(++counter);
-    tail += ".tmp";
-    std::string name = FileNamePart(target);
-    if (name.size() + tail.size() > kMaxNameLength) name.resize(kMaxNameLength - tail.size());
-    return FileFolder(target) + name + tail;
+    tail += kTemporaryEnd;
+    return FileFolder(target) + TemporaryStem(FileNamePart(target), tail.size()) + tail;
+}
+
+// Reads the decimal number that ends at `end` in `s` (digits as std::to_string
+// writes them: at least one, no leading zero) and moves `end` to its start.
+std::optional<unsigned long long> NumberBefore(const std::string& s, std::size_t& end) {
+    std::size_t start = end;
+    while (start > 0 && s[start - 1] >= '0' && s[start - 1] <= '9') --start;
+    if (start == end || end - start > 19 || (s[start] == '0' && end - start > 1)) return std::nullopt;
+    const unsigned long long value = std::stoull(s.substr(start, end - start));
+    end = start;
+    return value;
+}
+
+// The process of `entry` when it is a temporary that TemporaryName could have
+// made for a file named `name`.
+std::optional<pid_t> TemporaryOwner(const std::string& entry, const std::string& name) {
+    const std::size_t endLength = sizeof kTemporaryEnd - 1;
+    if (entry.size() <= endLength || entry.compare(entry.size() - endLength, endLength, kTemporaryEnd) != 0) {
+        return std::nullopt;
+    }
+    std::size_t at = entry.size() - endLength;
+    const auto counter = NumberBefore(entry, at);
+    if (!counter || *counter == 0 || at == 0 || entry[at - 1] != '-') return std::nullopt;
+    --at;
+    const auto pid = NumberBefore(entry, at);
+    if (!pid || *pid == 0 || *pid > static_cast<unsigned long long>(INT_MAX) || at == 0 || entry[at - 1] != '.') {
+        return std::nullopt;
+    }
+    --at;
+    if (entry.compare(0, at, TemporaryStem(name, entry.size() - at)) != 0) return std::nullopt;
+    return static_cast<pid_t>(*pid);
+}
+
+// Errors of flock that say the file system has no locks, rather than that
+// another open holds one.
+bool LocksUnavailable(int err) {
+    return err == ENOLCK || err == EOPNOTSUPP || err == ENOTSUP || err == EINVAL || err == EBADF;
+}
+
+// Removes the temporary at `path` left by `owner`, when that process no
+// longer runs here and no open of the file holds it locked (a run on another
+// machine sharing the folder).
+void RemoveWhenStale(const std::string& path, pid_t owner) {
+    // EPERM: it runs, under another user.
+    if (owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH) return;
+    // For writing, as a lock on a network file system needs; never through a
+    // link, and without waiting on a pipe.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat opened {};
+    struct stat named {};
+    const bool unlocked = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || LocksUnavailable(errno);
+    // Only the very file looked at, should its name have been taken meanwhile.
+    if (unlocked && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::lstat(path.c_str(), &named) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+        (void)::unlink(path.c_str());
+    }
+    ::close(fd);
 }
 
 }  // namespace
@@ -44,7 +119,21 @@ bool ReplacesByRename(const std::string& target) {
     return S_ISREG(st.st_mode);
 }
 
+void RemoveStaleTemporaries(const std::string& target) {
+    const int savedErrno = errno;
+    const std::string folder = FileFolder(target);
+    const std::string name = FileNamePart(target);
+    if (DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (const auto owner = TemporaryOwner(entry->d_name, name)) RemoveWhenStale(folder + entry->d_name, *owner);
+        }
+        ::closedir(dir);
+    }
+    errno = savedErrno;
+}
+
 int CreateTemporaryBeside(const std::string& target, std::string& temporary) {
+    RemoveStaleTemporaries(target);
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
     // A file the user may not write stays protected, as it was when it was overwritten in place.
@@ -55,6 +144,10 @@ int CreateTemporaryBeside(const std::string& target, std::string& temporary) {
         if (fd >= 0) {
             // The replaced file keeps its permissions; a failure here only loses them.
             if (exists) (void)::fchmod(fd, st.st_mode & 07777);
+            // Marks the file live for a run on another machine, to which this
+            // process's number means nothing. Without locks the number alone
+            // protects it, on this machine.
+            (void)::flock(fd, LOCK_EX | LOCK_NB);
             temporary = name;
             return fd;
         }
@@ -62,6 +155,27 @@ int CreateTemporaryBeside(const std::string& target, std::string& temporary) {
     }
     errno = EEXIST;
     return -1;
+}
+
+bool SyncToDisk(int fd) {
+    while (::fsync(fd) != 0) {
+        if (errno == EINTR) continue;
+        // A device or a pipe has nothing to flush.
+        return errno == EINVAL || errno == EROFS;
+    }
+    return true;
+}
+
+void SyncFolderOf(const std::string& path) {
+    const int savedErrno = errno;
+    const std::string folder = FileFolder(path);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        while (::fsync(fd) != 0 && errno == EINTR) {
+        }
+        ::close(fd);
+    }
+    errno = savedErrno;
 }
 
 bool PutInPlace(const std::string& temporary, const std::string& target) {

@@ -14,7 +14,9 @@ std::string ReplacementTarget(const std::string& path);
 bool ReplacesByRename(const std::string& target);
 
 // Creates a new, empty temporary file beside `target` and gives its name
-// ("<name>.<pid>-<n>.tmp"). It gets the permissions of the existing target
+// ("<name>.<pid>-<n>.tmp"; a name too long for that is cut and ends in "~" and
+// a digest of the whole name, so two long names never share temporaries). It
+// is open for writing only. It gets the permissions of the existing target
 // (those of a new file otherwise) and is locked (flock) through the returned
 // descriptor, so that a run on another machine sharing the folder can tell it
 // is live; the lock lasts as long as an open of that descriptor (or a dup of
@@ -27,14 +29,18 @@ int CreateTemporaryBeside(const std::string& target, std::string& temporary);
 // Removes the temporary files of `target` that a process left when it died
 // before putting them in place (a killed run): those named as
 // CreateTemporaryBeside names them for `target` whose process no longer runs
-// on this machine and that no open holds locked. Never a live run's file, nor
-// another name's. Quiet: a file that cannot be removed stays.
+// on this machine and that no open holds locked (where the file system has no
+// locks, the number alone decides). Never a live run's file, nor another
+// name's, nor anything but a regular file (a link is not followed). Quiet: a
+// file that cannot be removed stays, and errno is kept.
 void RemoveStaleTemporaries(const std::string& target);
 
 // Flushes the file's data to the disk (fsync), so that a power cut after the
 // rename that follows leaves the new file, never an empty one; false with errno set.
+// A device or a pipe, which has nothing to flush, counts as flushed.
 bool SyncToDisk(int fd);
-// The same for the folder that holds `path`, after a rename into it. Quiet.
+// The same for the folder that holds `path`, after a rename into it. Quiet:
+// errno is kept.
 void SyncFolderOf(const std::string& path);
 
 // Puts `temporary` in place of `target` by renaming it; false with errno set.

@@ -5,12 +5,15 @@
 // signals end the process at once, as they always did. POSIX, no Qt.
 
 // Installs the handlers of SIGINT, SIGHUP and SIGTERM; once, at the start of
-// a program (the window's main block, korvane-run). Safe to call again.
+// a program (the window's main block, korvane-run). Safe to call again. A
+// signal the program was started to ignore (nohup, a background job) stays
+// ignored. The handlers restart the calls they interrupt (SA_RESTART).
 void InstallTerminationHandlers();
 
 // While an object lives (a run), the three signals are only noted; when the
 // outermost one ends, a signal noted meanwhile ends the process by that
-// signal's default action, as if it had come then. Objects nest.
+// signal's default action, as if it had come then. Objects nest. The first
+// object installs the handlers if the program has not.
 class TerminationDeferred {
 public:
     TerminationDeferred();
@@ -24,8 +27,10 @@ public:
 bool TerminationRequested();
 
 // While an object lives (a commit that renames several files), the three
-// signals are blocked, so no handler runs in the middle; one that came
-// meanwhile is delivered when the object ends. Objects nest.
+// signals are blocked in this thread, so no handler runs in the middle; one
+// that came meanwhile is delivered when the object ends. One that another
+// thread takes meanwhile is only noted, as inside a TerminationDeferred, and
+// acted on when the last such object ends. Objects nest.
 class SignalsHeldBack {
 public:
     SignalsHeldBack();

@@ -1,0 +1,107 @@
+#include "platform/core/termination.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+
+namespace {
+
+constexpr int kSignals[] = {SIGINT, SIGHUP, SIGTERM};
+
+// The handler reads these in whatever thread the signal reaches, so they are
+// lock-free atomics: safe in a handler and seen by every thread.
+static_assert(std::atomic<int>::is_always_lock_free);
+std::atomic<int> deferredDepth{0};  // TerminationDeferred objects alive
+std::atomic<int> heldBackCount{0};  // SignalsHeldBack objects alive, in all threads
+std::atomic<int> notedSignal{0};    // the first signal noted meanwhile, 0 for none
+std::atomic<bool> installed{false};
+
+// Blocking the signals keeps them from this thread only; another thread may
+// still take one in the middle of a commit, and must then only note it.
+thread_local int heldBackDepth = 0;
+thread_local sigset_t maskBeforeHoldingBack;
+
+sigset_t TheSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int sig : kSignals) sigaddset(&set, sig);
+    return set;
+}
+
+// Ends the process by the signal's default action. Async-signal-safe.
+[[noreturn]] void EndBy(int sig) {
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    sigaction(sig, &dfl, nullptr);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, sig);
+    sigprocmask(SIG_UNBLOCK, &one, nullptr);
+    raise(sig);
+    // Not reached: the default action of all three ends the process.
+    _exit(128 + sig);
+}
+
+bool Deferring() { return deferredDepth.load() > 0 || heldBackCount.load() > 0; }
+
+void EndIfNotedAndNothingDefers() {
+    const int sig = notedSignal.load();
+    if (sig != 0 && !Deferring()) EndBy(sig);
+}
+
+extern "C" void OnTerminationSignal(int sig) {
+    if (!Deferring()) EndBy(sig);
+    int none = 0;
+    notedSignal.compare_exchange_strong(none, sig);
+}
+
+}  // namespace
+
+void InstallTerminationHandlers() {
+    if (installed.exchange(true)) return;
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    // One handler at a time: a second signal waits until the first is noted.
+    action.sa_mask = TheSignals();
+    // A read or write the signal interrupts goes on; the run looks at
+    // TerminationRequested at its next step.
+    action.sa_flags = SA_RESTART;
+    for (const int sig : kSignals) {
+        struct sigaction before {};
+        // A signal the program was started to ignore (nohup, a background job)
+        // stays ignored, as it would have without the handlers.
+        if (sigaction(sig, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(sig, &action, nullptr);
+    }
+}
+
+TerminationDeferred::TerminationDeferred() {
+    // Without the handlers the signals would not be deferred but end the run at once.
+    InstallTerminationHandlers();
+    deferredDepth.fetch_add(1);
+}
+
+TerminationDeferred::~TerminationDeferred() {
+    deferredDepth.fetch_sub(1);
+    EndIfNotedAndNothingDefers();
+}
+
+bool TerminationRequested() { return notedSignal.load() != 0; }
+
+SignalsHeldBack::SignalsHeldBack() {
+    if (heldBackDepth++ == 0) {
+        const sigset_t set = TheSignals();
+        sigprocmask(SIG_BLOCK, &set, &maskBeforeHoldingBack);
+    }
+    heldBackCount.fetch_add(1);
+}
+
+SignalsHeldBack::~SignalsHeldBack() {
+    heldBackCount.fetch_sub(1);
+    // A signal that came to this thread meanwhile is pending and arrives with
+    // the restored mask; one another thread noted is acted on here.
+    if (--heldBackDepth == 0) sigprocmask(SIG_SETMASK, &maskBeforeHoldingBack, nullptr);
+    EndIfNotedAndNothingDefers();
+}

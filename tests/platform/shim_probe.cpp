@@ -1,0 +1,67 @@
+// A small program the lock shim's tests run under the shim. Each step of its
+// command line is one call; it prints the call's result, 0 or the errno, on a
+// line of its own:
+//   flock read|write|folder PATH ex|sh|un   opens PATH so, then flock(LOCK_NB)
+//   rename|renameat|renameat2 FROM TO
+//   temporary TARGET                        CreateTemporaryBeside, the file left
+//   stale TARGET                            RemoveStaleTemporaries (prints 0)
+//   stop                                    stops until SIGCONT (prints 0)
+// The descriptors it opens stay open, and their locks held, until it ends.
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "platform/core/file_replacement.h"
+
+namespace {
+
+int Result(bool ok) { return ok ? 0 : errno; }
+
+int Flock(const std::string& how, const char* path, const std::string& operation) {
+    const int access = how == "write" ? O_WRONLY | O_CREAT : how == "folder" ? O_RDONLY | O_DIRECTORY : O_RDONLY;
+    const int fd = ::open(path, access | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    const int lock = operation == "ex" ? LOCK_EX : operation == "sh" ? LOCK_SH : LOCK_UN;
+    return Result(::flock(fd, lock | LOCK_NB) == 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string step = argv[i];
+        const int left = argc - 1 - i;
+        int result = 0;
+        if (step == "flock" && left >= 3) {
+            result = Flock(argv[i + 1], argv[i + 2], argv[i + 3]);
+            i += 3;
+        } else if (step == "rename" && left >= 2) {
+            result = Result(::rename(argv[i + 1], argv[i + 2]) == 0);
+            i += 2;
+        } else if (step == "renameat" && left >= 2) {
+            result = Result(::renameat(AT_FDCWD, argv[i + 1], AT_FDCWD, argv[i + 2]) == 0);
+            i += 2;
+        } else if (step == "renameat2" && left >= 2) {
+            result = Result(::renameat2(AT_FDCWD, argv[i + 1], AT_FDCWD, argv[i + 2], 0) == 0);
+            i += 2;
+        } else if (step == "temporary" && left >= 1) {
+            std::string temporary;
+            result = Result(CreateTemporaryBeside(argv[++i], temporary) >= 0);
+        } else if (step == "stale" && left >= 1) {
+            RemoveStaleTemporaries(argv[++i]);
+        } else if (step == "stop") {
+            ::raise(SIGSTOP);
+        } else {
+            std::fprintf(stderr, "shim_probe: unknown step %s\n", argv[i]);
+            return 2;
+        }
+        std::printf("%d\n", result);
+        std::fflush(stdout);
+    }
+    return 0;
+}

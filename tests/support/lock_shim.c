@@ -1,0 +1,128 @@
+/* A library preloaded into test programs (LD_PRELOAD) to make the degraded
+ * environments of a run testable on a local disk. It wraps flock and the
+ * rename calls and does what the environment asks, read at each call; with
+ * none of its variables set it only passes the calls on.
+ *
+ *   KORVANE_SHIM_FLOCK=nfs      an exclusive flock on a descriptor not open
+ *                               for writing (folders included) fails with
+ *                               EBADF, as on an NFS mount, where flock is
+ *                               carried out by a byte-range write lock;
+ *   KORVANE_SHIM_FLOCK=enolck   every flock fails with ENOLCK, as on a file
+ *                               system without locks (LOCK_UN still succeeds);
+ *   KORVANE_SHIM_STOP_AT_RENAME=N
+ *                               just before the process's N-th call (N >= 1)
+ *                               of rename, renameat or renameat2, the process
+ *                               stops itself (SIGSTOP); after SIGCONT the
+ *                               rename goes ahead;
+ *   KORVANE_SHIM_STOP_NOTE=PATH before that stop, one line "FROM\tTO\n" (the
+ *                               paths as passed) is appended to PATH.
+ *
+ * The variables pass on to child processes like LD_PRELOAD itself, and each
+ * process counts its own renames. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+static void *Next(const char *name) { return dlsym(RTLD_NEXT, name); }
+
+static int IsVariable(const char *name, const char *value) {
+    const char *set = getenv(name);
+    return set != NULL && strcmp(set, value) == 0;
+}
+
+int flock(int fd, int operation) {
+    static int (*real)(int, int) = NULL;
+    if (real == NULL) real = (int (*)(int, int))Next("flock");
+    if (IsVariable("KORVANE_SHIM_FLOCK", "enolck") && (operation & LOCK_UN) == 0) {
+        errno = ENOLCK;
+        return -1;
+    }
+    if (IsVariable("KORVANE_SHIM_FLOCK", "nfs") && (operation & LOCK_EX) != 0) {
+        const int flags = fcntl(fd, F_GETFL);
+        if (flags != -1 && (flags & O_ACCMODE) == O_RDONLY) {
+            errno = EBADF;
+            return -1;
+        }
+    }
+    if (real == NULL) {
+        errno = ENOSYS;
+        return -1;
+    }
+    return real(fd, operation);
+}
+
+static void WriteAll(int fd, const char *text) {
+    size_t left = strlen(text);
+    while (left > 0) {
+        const ssize_t n = write(fd, text, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        text += n;
+        left -= (size_t)n;
+    }
+}
+
+/* Stops the process before its N-th rename when asked to; errno is kept. */
+static void BeforeRename(const char *from, const char *to) {
+    static unsigned long count = 0;
+    const unsigned long call = __atomic_add_fetch(&count, 1, __ATOMIC_SEQ_CST);
+    const char *stopAt = getenv("KORVANE_SHIM_STOP_AT_RENAME");
+    if (stopAt == NULL || *stopAt == '\0') return;
+    char *end = NULL;
+    const unsigned long n = strtoul(stopAt, &end, 10);
+    if (*end != '\0' || n == 0 || n != call) return;
+    const int savedErrno = errno;
+    const char *notePath = getenv("KORVANE_SHIM_STOP_NOTE");
+    if (notePath != NULL && *notePath != '\0') {
+        const int note = open(notePath, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (note >= 0) {
+            WriteAll(note, from != NULL ? from : "");
+            WriteAll(note, "\t");
+            WriteAll(note, to != NULL ? to : "");
+            WriteAll(note, "\n");
+            close(note);
+        }
+    }
+    raise(SIGSTOP);
+    errno = savedErrno;
+}
+
+int rename(const char *from, const char *to) {
+    static int (*real)(const char *, const char *) = NULL;
+    if (real == NULL) real = (int (*)(const char *, const char *))Next("rename");
+    BeforeRename(from, to);
+    if (real == NULL) {
+        errno = ENOSYS;
+        return -1;
+    }
+    return real(from, to);
+}
+
+int renameat(int fromDir, const char *from, int toDir, const char *to) {
+    static int (*real)(int, const char *, int, const char *) = NULL;
+    if (real == NULL) real = (int (*)(int, const char *, int, const char *))Next("renameat");
+    BeforeRename(from, to);
+    if (real == NULL) {
+        errno = ENOSYS;
+        return -1;
+    }
+    return real(fromDir, from, toDir, to);
+}
+
+int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags) {
+    static int (*real)(int, const char *, int, const char *, unsigned int) = NULL;
+    if (real == NULL) real = (int (*)(int, const char *, int, const char *, unsigned int))Next("renameat2");
+    BeforeRename(from, to);
+    if (real == NULL) {
+        errno = ENOSYS;
+        return -1;
+    }
+    return real(fromDir, from, toDir, to, flags);
+}
