@@ -15,9 +15,6 @@
 
 #include "platform/core/folder_lock.h"
 #include "tests/mainwindow/road_fixture.h"
-#ifndef KORVANE_LOCK_SHIM  // TEMPORARY
-#define KORVANE_LOCK_SHIM ""
-#endif
 
 namespace {
 
