@@ -2,7 +2,8 @@
 // file read after Go (which writes the data set's Ns, Ny, Ts, FileName and
 // LineCount) changes neither Save group, the frequency text saved nor the
 // graph. And Go reads the result file under the name it is given, with the
-// frequency file found beside it in the extension's letter case.
+// frequency file found beside it in the extension's letter case; on a shown
+// frequency file it reads the result file beside that, in the same way.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -133,6 +134,51 @@ TEST(FrequencyFileOf, TheExtensionsCaseOrTheOtherWhereOnlyThatExists) {
         if (*c.present != '\0') WriteTextLines(folder + "/" + c.present, {"x"});
         EXPECT_EQ(FrequencyFileOf(folder + "/" + c.result), folder + "/" + c.expected);
     }
+}
+
+TEST(ResultFileOf, AFrequencyFilesResultBesideItAnyOtherFileItself) {
+    TempFolder tmp;
+    struct Case {
+        const char* shown;
+        const char* present;  // the result file that exists, or ""
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"g.frq", "", "g.res"},          {"UP.FRQ", "", "UP.RES"},        {"up.Frq", "", "up.res"},
+        {"UP.FRQ", "UP.res", "UP.res"},  {"g.frq", "g.RES", "g.RES"},     {"g.frq", "g.res", "g.res"},
+        {"UP.RES", "", "UP.RES"},        {"shown.bak", "", "shown.bak"}, {"notes.txt", "", "notes.txt"},
+        {"frq", "", "frq"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shown) + " " + c.present);
+        const std::string folder = tmp.File(std::string("case") + c.shown + c.present);
+        std::filesystem::create_directory(folder);
+        if (*c.present != '\0') WriteTextLines(folder + "/" + c.present, {"x"});
+        EXPECT_EQ(ResultFileOf(folder + "/" + c.shown), folder + "/" + c.expected);
+    }
+}
+
+TEST_F(GroupTimeFrame, GoOnAShownFrequencyFileReadsTheResultBesideIt) {
+    const std::string res = Example("annual_no_drains");
+    const std::string frq = ChangeExtension(res, ".frq");
+    const std::vector<std::string> fromResult = Go(5, res);
+    const std::vector<std::string> fromFrequency = Go(5, frq);
+    EXPECT_EQ(fromFrequency, fromResult);
+    EXPECT_EQ(fromFrequency[0], "\"Data from: " + res + "\"");
+    EXPECT_EQ(dm.RowCount, 11);
+    EXPECT_EQ(dm.FileName, res);
+    EXPECT_EQ(dm.GroupFileName, res);
+    // The frequency category shows the frequency file itself.
+    EXPECT_EQ(Go(13, frq, GroupGoOutcome::FrequencyText), FileLines(frq));
+    EXPECT_EQ(dm.FileName, res);
+    EXPECT_TRUE(services.messages.empty());
+
+    // In capitals, and without its result file: the reader names the result file missing.
+    std::filesystem::rename(frq, tmp.File("UP.FRQ"));
+    Go(5, tmp.File("UP.FRQ"), GroupGoOutcome::Failed);
+    EXPECT_EQ(services.messages, std::vector<std::string>{"The file \"" + tmp.File("UP.RES") +
+                                                          "\"could not be opened. It may be damaged or in use by "
+                                                          "another program."});
 }
 
 }  // namespace
