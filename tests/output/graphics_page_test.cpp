@@ -282,7 +282,7 @@ TEST_F(GraphicsPageTest, SaveGraphIntoAFolderThatIsMissingSaysWhy) {
     const std::string name = DataMod.FileName;
     SaveGraphAs(Data("no-such-folder/g.bmp"));
     EXPECT_EQ(Last(services.messages),
-              "The graph could not be saved in " + Data("no-such-folder/g.bmp") + ": File not found");
+              "The graph could not be saved in \"" + Data("no-such-folder/g.bmp") + "\": file not found.");
     EXPECT_EQ(DataMod.FileName, name);
 }
 
@@ -358,16 +358,16 @@ TEST_F(GraphicsPageTest, PicturesThatCannotBeReadLeaveThePictureHeld) {
     std::ofstream(Data("picture.xyz")) << "x";
     OpenGraph(Data("text.bmp"));
     EXPECT_EQ(Last(services.messages),
-              "The picture " + Data("text.bmp") + " could not be opened: Bitmap image is not valid");
+              "The picture \"" + Data("text.bmp") + "\" could not be opened: bitmap image is not valid.");
     EXPECT_EQ(Picture(), drawn);
     OpenGraph(Data("picture.xyz"));
-    EXPECT_EQ(Last(services.messages),
-              "The picture " + Data("picture.xyz") + " could not be opened: Unknown picture file extension (.xyz)");
+    EXPECT_EQ(Last(services.messages), "The picture \"" + Data("picture.xyz") +
+                                           "\" could not be opened: unknown picture file extension (.xyz).");
     EXPECT_EQ(Picture(), drawn);
     std::ofstream(Data("broken.jpg")) << "\xff\xd8\xff";
     OpenGraph(Data("broken.jpg"));
     // Read as a bitmap's failure reads.
-    EXPECT_EQ(Last(services.messages).rfind("The picture " + Data("broken.jpg") + " could not be opened: ", 0), 0u)
+    EXPECT_EQ(Last(services.messages).rfind("The picture \"" + Data("broken.jpg") + "\" could not be opened: ", 0), 0u)
         << Last(services.messages);
     EXPECT_EQ(Picture(), drawn);
     EXPECT_FALSE(MainForm->GraphPictureOpened);
@@ -388,11 +388,12 @@ TEST_F(GraphicsPageTest, ABitmapCutShortLeavesThePictureAndThePageAsTheyWere) {
         services.messages.clear();
         OpenGraph(cut);
         ASSERT_EQ(services.messages.size(), 1u);
-        EXPECT_EQ(services.messages[0].rfind("The picture " + cut + " could not be opened: Bitmap image is cut short: "
-                                             "its pixel data hold ",
+        EXPECT_EQ(services.messages[0].rfind("The picture \"" + cut + "\" could not be opened: bitmap image is cut "
+                                             "short, its pixel data hold ",
                                              0),
                   0u)
             << services.messages[0];
+        EXPECT_EQ(services.messages[0].back(), '.');
         EXPECT_EQ(Picture(), drawn);
         EXPECT_FALSE(MainForm->GraphPictureOpened);
         EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);

@@ -173,13 +173,13 @@ TEST_F(KorvaneGraph, OpenSavesAPictureAsSaveGraphDoes) {
     std::ofstream(tmp.File("cut.bmp"), std::ios::binary) << drawn.substr(0, 2000);
     r = Graph("--open cut.bmp out.bmp");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "The picture cut.bmp could not be opened: Bitmap image is cut short: its pixel data hold 1946 "
-                     "of the 1003068 bytes its header declares\n");
+    EXPECT_EQ(r.err, "The picture \"cut.bmp\" could not be opened: bitmap image is cut short, its pixel data hold "
+                     "1946 of the 1003068 bytes its header declares.\n");
     const std::string jpeg = FileBytes(tmp.File("figure.JPG"));
     std::ofstream(tmp.File("cut.jpg"), std::ios::binary) << jpeg.substr(0, jpeg.size() / 2);
     r = Graph("--open cut.jpg out.bmp");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.rfind("The picture cut.jpg could not be opened: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("The picture \"cut.jpg\" could not be opened: ", 0), 0u) << r.err;
     r = Graph("--open missing.bmp out.bmp");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "File does not exist, please select another one,\n");

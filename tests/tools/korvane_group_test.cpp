@@ -90,7 +90,8 @@ TEST_F(KorvaneGroup, FailuresGiveTheWindowsMessage) {
                                           "  0       1      0.5x   \r\n#\r\nSeason durations\r\n 12.0  months\r\n";
     const ToolRun bad = Run("open bad.prn");
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.err, "'0.5x' is not a valid floating point value\n");
+    EXPECT_EQ(bad.err, "The group file \"" + tmp.File("bad.prn") +
+                           "\" has no number in column 1 of line 5: '0.5x' is not a valid floating point value.\n");
 
     // A group file's defect named, with the file's text on standard output.
     std::ofstream(tmp.File("cut.prn")) << "\"Data from: x\"\r\n\"a\" \r\n\"b\" \r\n Year Season    Zs\r\n"
