@@ -12,6 +12,7 @@
 #include "output/core/group_in_hand.h"
 #include "platform/qt/graph_picture.h"
 #include "tests/mainwindow/road_fixture.h"
+#include "tests/output/hostile_jpeg.h"
 
 namespace {
 
@@ -369,6 +370,24 @@ TEST_F(GraphicsPageTest, PicturesThatCannotBeReadLeaveThePictureHeld) {
     // Read as a bitmap's failure reads.
     EXPECT_EQ(Last(services.messages).rfind("The picture \"" + Data("broken.jpg") + "\" could not be opened: ", 0), 0u)
         << Last(services.messages);
+    EXPECT_EQ(Picture(), drawn);
+    EXPECT_FALSE(MainForm->GraphPictureOpened);
+}
+
+TEST_F(GraphicsPageTest, AJpegDeclaringAHugePictureIsRefusedAndThePictureHeldStays) {
+    PutSalinityGroup();
+    SeeGraph();
+    const QImage drawn = Picture();
+    QFile figure(QStringLiteral(":/korvane/water_balance.jpg"));
+    ASSERT_TRUE(figure.open(QIODevice::ReadOnly));
+    const QByteArray bytes = figure.readAll();
+    const std::string hostile = JpegDeclaring(std::string(bytes.constData(), bytes.size()), 30000, 30000);
+    ASSERT_FALSE(hostile.empty());
+    std::ofstream(Data("huge.jpg"), std::ios::binary) << hostile;
+    OpenGraph(Data("huge.jpg"));
+    EXPECT_EQ(Last(services.messages), "The picture \"" + Data("huge.jpg") +
+                                           "\" could not be opened: its header declares 30000 x 30000 pixels, more "
+                                           "than 10000 pixels a side.");
     EXPECT_EQ(Picture(), drawn);
     EXPECT_FALSE(MainForm->GraphPictureOpened);
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "output/core/line_words.h"
+#include "tests/output/hostile_jpeg.h"
 #include "tests/tools/tool_run.h"
 
 #if defined(KORVANE_GRAPH_TOOL) && defined(KORVANE_GROUP_TOOL)
@@ -180,6 +181,12 @@ TEST_F(KorvaneGraph, OpenSavesAPictureAsSaveGraphDoes) {
     r = Graph("--open cut.jpg out.bmp");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.rfind("The picture \"cut.jpg\" could not be opened: ", 0), 0u) << r.err;
+    // One whose header declares 30000 x 30000 pixels: refused from its header.
+    tmp.Write("huge.jpg", JpegDeclaring(jpeg, 30000, 30000));
+    r = Graph("--open huge.jpg out.bmp");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "The picture \"huge.jpg\" could not be opened: its header declares 30000 x 30000 pixels, more "
+                     "than 10000 pixels a side.\n");
     r = Graph("--open missing.bmp out.bmp");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "File does not exist, please select another one,\n");
