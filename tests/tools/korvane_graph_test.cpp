@@ -81,10 +81,41 @@ TEST_F(KorvaneGraph, WritesTheSame24BitBitmapEveryTime) {
     EXPECT_EQ(bytes, FileBytes(tmp.File("two.bmp")));
 }
 
-TEST_F(KorvaneGraph, AlwaysABitmapName) {
-    ASSERT_EQ(Graph("--category 5 " + Example() + " water.jpg").status, 0);
+TEST_F(KorvaneGraph, SaveGraphsNameRules) {
+    const std::string res = Example();
+    // Always a bitmap's name.
+    ASSERT_EQ(Graph("--category 5 " + res + " water.jpg").status, 0);
     EXPECT_TRUE(std::filesystem::exists(tmp.File("water.bmp")));
     EXPECT_FALSE(std::filesystem::exists(tmp.File("water.jpg")));
+    // Two dots: the window's message before anything is read, nothing written.
+    for (const std::string& args : std::vector<std::string>{"--category 5 " + res + " a.b.bmp",
+                                                            "--category 5 " + res + " a.b.jpg",
+                                                            "--open water.bmp a.b.bmp", "missing.prn a.b.bmp"}) {
+        SCOPED_TRACE(args);
+        const ToolRun r = Graph(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "The number of dots (.) in the file name should not be greater than 1. Please adjust.\n");
+        EXPECT_FALSE(std::filesystem::exists(tmp.File("a.b.bmp")));
+    }
+    // A folder with a dot in its name is no second dot.
+    std::filesystem::create_directory(tmp.File("run.v1"));
+    EXPECT_EQ(Graph("--category 5 " + res + " run.v1/water.bmp").status, 0);
+    EXPECT_TRUE(std::filesystem::exists(tmp.File("run.v1/water.bmp")));
+}
+
+TEST_F(KorvaneGraph, HelpGoesToStandardOutputAWrongCommandLineToStandardError) {
+    for (const char* help : {"-h", "--help", "--axes --help"}) {
+        SCOPED_TRACE(help);
+        const ToolRun r = Graph(help);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out.rfind("usage: korvane-graph FILE.prn OUT.bmp", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("(1-12)"), std::string::npos);
+    }
+    const ToolRun wrong = Graph("--category 13 a.res b.bmp");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.out, "");
+    EXPECT_EQ(wrong.err, Graph("-h").out);
 }
 
 TEST_F(KorvaneGraph, AGroupFileDrawsLikeItsResult) {
@@ -99,8 +130,15 @@ TEST_F(KorvaneGraph, RefusalsAndTheirStatus) {
     tmp.Write("text.prn", "just a text\r\n");
     ToolRun r = Graph("text.prn out.bmp");
     EXPECT_EQ(r.status, 3);
+    // Said, where the window says nothing.
+    const std::string notGroupFile = "The file \"" + tmp.File("text.prn") + "\" is not a group file: it does not "
+                                     "begin with the \"Data from: \" line that Save group writes.\n";
+    EXPECT_EQ(r.err, notGroupFile);
     EXPECT_FALSE(std::filesystem::exists(tmp.File("out.bmp")));
-    EXPECT_EQ(Graph("--axes text.prn").status, 3);
+    r = Graph("--axes text.prn");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.err, notGroupFile);
+    EXPECT_EQ(r.out, "");
     r = Graph("missing.prn out.bmp");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "File does not exist, please select another one,\n");
