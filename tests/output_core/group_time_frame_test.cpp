@@ -114,47 +114,37 @@ TEST_F(GroupTimeFrame, AForeignExtensionIsReadItselfNotTheResultBesideIt) {
     EXPECT_EQ(dm.FileName, tmp.File("shown.bak"));
 }
 
-TEST(FrequencyFileOf, TheExtensionsCaseOrTheOtherWhereOnlyThatExists) {
+// The frequency file beside a result file, and the result file Go reads for
+// a shown file: in the extension's case, or in the other where only that exists.
+TEST(FilesBesideEachOther, TheExtensionsCaseOrTheOtherWhereOnlyThatExists) {
     TempFolder tmp;
     struct Case {
-        const char* result;
-        const char* present;  // the frequency file that exists, or ""
+        std::string (*rule)(const std::string&);
+        const char* given;
+        const char* present;  // the file beside it that exists, or ""
         const char* expected;
     };
+    const auto frq = FrequencyFileOf;
+    const auto res = ResultFileOf;
     const Case cases[] = {
-        {"run.res", "", "run.frq"},        {"UP.RES", "", "UP.FRQ"},
-        {"up.Res", "", "up.frq"},          {"shown.bak", "", "shown.frq"},
-        {"noext", "", "noext.frq"},        {"UP.RES", "UP.frq", "UP.frq"},
-        {"run.res", "run.FRQ", "run.FRQ"}, {"run.res", "run.frq", "run.frq"},
+        {frq, "run.res", "", "run.frq"},        {frq, "UP.RES", "", "UP.FRQ"},
+        {frq, "up.Res", "", "up.frq"},          {frq, "shown.bak", "", "shown.frq"},
+        {frq, "noext", "", "noext.frq"},        {frq, "UP.RES", "UP.frq", "UP.frq"},
+        {frq, "run.res", "run.FRQ", "run.FRQ"}, {frq, "run.res", "run.frq", "run.frq"},
+        // A shown frequency file's result file; any other file itself.
+        {res, "g.frq", "", "g.res"},            {res, "UP.FRQ", "", "UP.RES"},
+        {res, "up.Frq", "", "up.res"},          {res, "UP.FRQ", "UP.res", "UP.res"},
+        {res, "g.frq", "g.RES", "g.RES"},       {res, "g.frq", "g.res", "g.res"},
+        {res, "UP.RES", "", "UP.RES"},          {res, "shown.bak", "", "shown.bak"},
+        {res, "notes.txt", "", "notes.txt"},    {res, "frq", "", "frq"},
     };
+    int n = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.result) + " " + c.present);
-        const std::string folder = tmp.File(std::string("case") + c.result + c.present);
+        SCOPED_TRACE(std::string(c.given) + " " + c.present);
+        const std::string folder = tmp.File("case" + std::to_string(n++));
         std::filesystem::create_directory(folder);
         if (*c.present != '\0') WriteTextLines(folder + "/" + c.present, {"x"});
-        EXPECT_EQ(FrequencyFileOf(folder + "/" + c.result), folder + "/" + c.expected);
-    }
-}
-
-TEST(ResultFileOf, AFrequencyFilesResultBesideItAnyOtherFileItself) {
-    TempFolder tmp;
-    struct Case {
-        const char* shown;
-        const char* present;  // the result file that exists, or ""
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"g.frq", "", "g.res"},          {"UP.FRQ", "", "UP.RES"},        {"up.Frq", "", "up.res"},
-        {"UP.FRQ", "UP.res", "UP.res"},  {"g.frq", "g.RES", "g.RES"},     {"g.frq", "g.res", "g.res"},
-        {"UP.RES", "", "UP.RES"},        {"shown.bak", "", "shown.bak"}, {"notes.txt", "", "notes.txt"},
-        {"frq", "", "frq"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.shown) + " " + c.present);
-        const std::string folder = tmp.File(std::string("case") + c.shown + c.present);
-        std::filesystem::create_directory(folder);
-        if (*c.present != '\0') WriteTextLines(folder + "/" + c.present, {"x"});
-        EXPECT_EQ(ResultFileOf(folder + "/" + c.shown), folder + "/" + c.expected);
+        EXPECT_EQ(c.rule(folder + "/" + c.given), folder + "/" + c.expected);
     }
 }
 

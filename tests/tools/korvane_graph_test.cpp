@@ -103,21 +103,6 @@ TEST_F(KorvaneGraph, SaveGraphsNameRules) {
     EXPECT_TRUE(std::filesystem::exists(tmp.File("run.v1/water.bmp")));
 }
 
-TEST_F(KorvaneGraph, HelpGoesToStandardOutputAWrongCommandLineToStandardError) {
-    for (const char* help : {"-h", "--help", "--axes --help"}) {
-        SCOPED_TRACE(help);
-        const ToolRun r = Graph(help);
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.out.rfind("usage: korvane-graph FILE.prn OUT.bmp", 0), 0u) << r.out;
-        EXPECT_NE(r.out.find("(1-12)"), std::string::npos);
-    }
-    const ToolRun wrong = Graph("--category 13 a.res b.bmp");
-    EXPECT_EQ(wrong.status, 2);
-    EXPECT_EQ(wrong.out, "");
-    EXPECT_EQ(wrong.err, Graph("-h").out);
-}
-
 TEST_F(KorvaneGraph, AGroupFileDrawsLikeItsResult) {
     const std::string res = Example();
     ASSERT_EQ(Run(KORVANE_GROUP_TOOL, "save 12 " + res + " kr.prn").status, 0);

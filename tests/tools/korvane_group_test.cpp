@@ -150,19 +150,40 @@ TEST_F(KorvaneGroup, SaveFollowsSaveGroupsNameRules) {
     }
 }
 
-TEST_F(KorvaneGroup, HelpGoesToStandardOutputAWrongCommandLineToStandardError) {
-    for (const char* help : {"-h", "--help", "table -h"}) {
-        SCOPED_TRACE(help);
-        const ToolRun r = Run(help);
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.out.rfind("usage: korvane-group table N RESULT.res", 0), 0u) << r.out;
-        EXPECT_NE(r.out.find("(1-13)"), std::string::npos);
+// Both tools: -h and --help, wherever they stand, print the usage with the
+// category ranges on standard output; a wrong command line prints it on
+// standard error.
+TEST(ToolUsage, HelpGoesToStandardOutputAWrongCommandLineToStandardError) {
+    struct Case {
+        const char* tool;
+        std::vector<std::string> helps;
+        const char* start;  // of the usage
+        const char* range;  // of the categories
+        const char* wrong;  // a wrong command line
+    };
+    std::vector<Case> cases = {{KORVANE_GROUP_TOOL, {"-h", "--help", "table -h"},
+                                "usage: korvane-group table N RESULT.res", "(1-13)", "tables 1 x.res"}};
+#ifdef KORVANE_GRAPH_TOOL
+    cases.push_back({KORVANE_GRAPH_TOOL, {"-h", "--help", "--axes --help"}, "usage: korvane-graph FILE.prn OUT.bmp",
+                     "(1-12)", "--category 13 a.res b.bmp"});
+#endif
+    TempFolder tmp;
+    for (const Case& c : cases) {
+        std::string usage;
+        for (const std::string& help : c.helps) {
+            SCOPED_TRACE(std::string(c.tool) + " " + help);
+            const ToolRun r = RunTool(c.tool, help, tmp);
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.err, "");
+            EXPECT_EQ(r.out.rfind(c.start, 0), 0u) << r.out;
+            EXPECT_NE(r.out.find(c.range), std::string::npos);
+            usage = r.out;
+        }
+        const ToolRun wrong = RunTool(c.tool, c.wrong, tmp);
+        EXPECT_EQ(wrong.status, 2) << c.wrong;
+        EXPECT_EQ(wrong.out, "");
+        EXPECT_EQ(wrong.err, usage);
     }
-    const ToolRun wrong = Run("tables 1 x.res");
-    EXPECT_EQ(wrong.status, 2);
-    EXPECT_EQ(wrong.out, "");
-    EXPECT_EQ(wrong.err, Run("--help").out);
 }
 
 }  // namespace
