@@ -39,10 +39,6 @@ std::string InputFileNameFor(const std::string& chosen) {
     return folder + twins.front();
 }
 
-int DotCount(const std::string& name) { return static_cast<int>(std::count(name.begin(), name.end(), '.')); }
-
-bool TooManyDots(const std::string& path) { return DotCount(FileNamePart(path)) > 1; }
-
 bool SameFolder(const std::string& a, const std::string& b) {
     if (a == b) return true;
     return CanonicalPath(a.empty() ? "." : a) == CanonicalPath(b.empty() ? "." : b);

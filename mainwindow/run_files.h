@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/folder_lock.h"
+#include "platform/core/save_rules.h"  // the one-dot rule, shared with the tools
 #include "platform/core/services.h"
 
 // The name Save/run writes: the chosen name with its extension replaced by
@@ -14,13 +15,6 @@
 // returned, so it is overwritten after the question rather than joined by a twin.
 std::string InputFileNameFor(const std::string& chosen);
 
-// The number of '.' characters in a file name.
-int DotCount(const std::string& name);
-// The one-dot rule of every file a save command names: more than one dot in
-// the name part (a folder may have dots of its own) is refused with this message.
-bool TooManyDots(const std::string& path);
-inline constexpr const char* kTooManyDotsMessage =
-    "The number of dots (.) in the file name should not be greater than 1. Please adjust.";
 // The refusal of every open command whose chosen file does not exist, and
 // the question of every save command whose file does.
 inline constexpr const char* kFileDoesNotExistMessage = "File does not exist, please select another one,";

@@ -7,6 +7,7 @@
 //   korvane-graph --axes FILE.prn                    the scaling instead of the picture
 //   korvane-graph --axes --category N RESULT.res
 //   korvane-graph --open PICTURE OUT.bmp             a picture opened as Open graph does, saved as Save graph does
+//   korvane-graph -h | --help                        the usage, on standard output
 //
 // --axes prints one item a line: "axis N D" (the value axis' intervals and
 // decimals as drawn), "labels T|T|..." (the value-axis labels in drawing
@@ -15,10 +16,14 @@
 // pixel y as mapped, before the curves change it); then "legend C X W TEXT"
 // for each legend drawn (its column, left pixel and width as drawn) and
 // "yearlabel X W TEXT" for each year label drawn.
-// The window's messages go to standard error. Exit status: 0 done, 1 no
-// graph made or a file that cannot be read, opened or written (its message
-// given, and no OUT.bmp), 3 when FILE.prn is not a group file, 2 for a wrong
-// command line (an OUT.bmp that names a folder among them).
+// OUT.bmp follows Save graph's name rules: its extension is replaced by
+// ".bmp", and a name with more than one dot is refused with the window's
+// message. The window's messages go to standard error. Exit status: 0 done,
+// 1 no graph made or a file that cannot be read, opened or written (its
+// message given, and no OUT.bmp), 3 when FILE.prn is not a group file (said
+// on standard error, where the window says nothing), 2 for a wrong command
+// line (an OUT.bmp that names a folder, or has two dots, among them).
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -34,6 +39,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/file_system.h"
 #include "platform/core/number_text.h"
+#include "platform/core/save_rules.h"
 #include "platform/core/services.h"
 #include "platform/qt/graph_picture.h"
 #include "platform/qt/image_canvas.h"
@@ -41,12 +47,17 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: korvane-graph FILE.prn OUT.bmp                  the graph after Group file, saved as Save graph does\n"
+    "       korvane-graph --category N RESULT.res OUT.bmp   the graph after Go with category N (1-12)\n"
+    "       korvane-graph --axes FILE.prn                   the scaling, legends and year labels instead\n"
+    "       korvane-graph --axes --category N RESULT.res    the same after Go with category N (1-12)\n"
+    "       korvane-graph --open PICTURE OUT.bmp            a picture opened as Open graph does, then saved\n"
+    "       korvane-graph -h | --help                       this text\n"
+    "OUT.bmp is given the extension .bmp, as Save graph gives it.\n";
+
 int Usage() {
-    std::cerr << "usage: korvane-graph FILE.prn OUT.bmp\n"
-                 "       korvane-graph --category N RESULT.res OUT.bmp\n"
-                 "       korvane-graph --axes FILE.prn\n"
-                 "       korvane-graph --axes --category N RESULT.res\n"
-                 "       korvane-graph --open PICTURE OUT.bmp\n";
+    std::cerr << kUsage;
     return 2;
 }
 
@@ -76,15 +87,16 @@ bool Parse(std::vector<std::string> args, Command& c) {
     if (args[0].empty() || args[0][0] == '-') return false;
     c.input = args[0];
     if (c.axes) return true;
-    c.output = args[1];
     // A folder's name would be written as a hidden ".bmp" inside it.
-    return !NamesAFolder(c.output);
+    if (NamesAFolder(args[1])) return false;
+    // Save graph's name: always a bitmap's.
+    c.output = GraphFileNameFor(args[1]);
+    return true;
 }
 
-// Save graph's name: always a bitmap's.
 int SaveBitmap(const QImage& picture, const std::string& output) {
     std::string error;
-    if (!SaveGraphBitmap(picture, ChangeExtension(output, ".bmp"), error)) {
+    if (!SaveGraphBitmap(picture, output, error)) {
         std::cerr << error << "\n";
         return 1;
     }
@@ -119,7 +131,10 @@ int LoadGroup(const Command& c) {
     if (!InputExists(c.input)) return 1;
     switch (OpenGroupFile(DataMod, CanonicalPath(c.input), memo)) {
         case GroupOpenOutcome::Opened: return 0;
-        case GroupOpenOutcome::NotGroupFile: return 3;
+        case GroupOpenOutcome::NotGroupFile:
+            std::cerr << "The file \"" << DataMod.FileName << "\" is not a group file: it does not begin with the "
+                      << "\"Data from: \" line that Save group writes.\n";
+            return 3;
         case GroupOpenOutcome::CannotRead:
         case GroupOpenOutcome::BadContent: break;
     }
@@ -181,8 +196,18 @@ int Run(const Command& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "-h" || a == "--help"; })) {
+        std::cout << kUsage;
+        return 0;
+    }
     Command command;
-    if (!Parse(std::vector<std::string>(argv + 1, argv + argc), command)) return Usage();
+    if (!Parse(args, command)) return Usage();
+    // Refused as Save graph refuses it, before anything is read or drawn.
+    if (!command.output.empty() && TooManyDots(command.output)) {
+        std::cerr << kTooManyDotsMessage << "\n";
+        return 2;
+    }
     // The graph's face comes through the platform's fonts; no window is shown.
     // Standard error carries the window's messages only, not Qt's notes.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -5,12 +5,16 @@
 //   korvane-group save N RESULT.res OUT.prn  the file Save group writes after that Go
 //   korvane-group open FILE.prn [OUT.prn]    the memo's lines after Group file; with OUT.prn
 //                                            the group is then saved again as Save group would
+//   korvane-group -h | --help                the usage, on standard output
 //
-// Lines go to standard output, one per line with "\n"; the window's messages
-// go to standard error. Exit status: 0 done, 1 a failure (its message
-// given), 3 when FILE.prn is not a group file, 2 for a wrong command line
-// (an OUT.prn that names a folder among them).
+// OUT.prn follows Save group's name rules: its extension is replaced by
+// ".prn", and a name with more than one dot is refused with the window's
+// message. Lines go to standard output, one per line with "\n"; the window's
+// messages go to standard error. Exit status: 0 done, 1 a failure (its
+// message given), 3 when FILE.prn is not a group file, 2 for a wrong command
+// line (an OUT.prn that names a folder, or has two dots, among them).
 // The source line names the result file by its absolute path, as in the window.
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -18,18 +22,25 @@
 
 #include "dataset/datamod.h"
 #include "output/core/group_commands.h"
+#include "output/core/group_files.h"
 #include "output/core/group_table.h"
 #include "platform/core/errors.h"
 #include "platform/core/file_system.h"
 #include "platform/core/number_text.h"
+#include "platform/core/save_rules.h"
 #include "platform/core/services.h"
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: korvane-group table N RESULT.res          the lines Go shows for output category N (1-13)\n"
+    "       korvane-group save N RESULT.res OUT.prn   the file Save group writes after that Go (N 1-13)\n"
+    "       korvane-group open FILE.prn [OUT.prn]     the lines Group file shows; saved again as OUT.prn\n"
+    "       korvane-group -h | --help                 this text\n"
+    "OUT.prn is given the extension .prn, as Save group gives it.\n";
+
 int Usage() {
-    std::cerr << "usage: korvane-group table N RESULT.res\n"
-                 "       korvane-group save N RESULT.res OUT.prn\n"
-                 "       korvane-group open FILE.prn [OUT.prn]\n";
+    std::cerr << kUsage;
     return 2;
 }
 
@@ -47,9 +58,19 @@ bool Category(const std::string& text, int& n) {
 int Run(const std::vector<std::string>& args) {
     TDataMod& dm = DataMod;
     const std::string& command = args[0];
-    // The file written is the last argument of save and of open with OUT.prn.
+    // The file written is the last argument of save and of open with OUT.prn,
+    // named as Save group names it; refused before anything is read.
     const bool writes = command == "save" || (command == "open" && args.size() == 3);
-    if (writes && NamesAFolder(args.back())) return Usage();
+    std::string output;
+    if (writes) {
+        // A folder's name would be written as a hidden ".prn" inside it.
+        if (NamesAFolder(args.back())) return Usage();
+        output = GroupFileNameFor(args.back());
+        if (TooManyDots(output)) {
+            std::cerr << kTooManyDotsMessage << "\n";
+            return 2;
+        }
+    }
     if ((command == "table" && args.size() == 3) || (command == "save" && args.size() == 4)) {
         int n = 0;
         if (!Category(args[1], n)) return Usage();
@@ -59,7 +80,7 @@ int Run(const std::vector<std::string>& args) {
             Print(memo);
             return 0;
         }
-        return WriteGroupData(dm, n == kFrequencyCategory, args[3]) ? 0 : 1;
+        return WriteGroupData(dm, n == kFrequencyCategory, output) ? 0 : 1;
     }
     if (command == "open" && (args.size() == 2 || args.size() == 3)) {
         std::vector<std::string> memo;
@@ -68,7 +89,7 @@ int Run(const std::vector<std::string>& args) {
         Print(memo);
         if (outcome == GroupOpenOutcome::BadContent) return 1;
         if (outcome == GroupOpenOutcome::NotGroupFile) return 3;
-        if (args.size() == 3 && !dm.WriteGroupFile(args[2])) return 1;
+        if (args.size() == 3 && !dm.WriteGroupFile(output)) return 1;
         return 0;
     }
     return Usage();
@@ -79,6 +100,10 @@ int Run(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return Usage();
+    if (std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "-h" || a == "--help"; })) {
+        std::cout << kUsage;
+        return 0;
+    }
     try {
         return Run(args);
     } catch (const KorvaneError& e) {

@@ -426,12 +426,14 @@ ValueAxis DrawnValueAxis(const GraphGroup& g, const GraphScaling& s) {
             axis.bottom = s.AxisMin[i];
             axis.intervals = s.AxisTicks[i];
             axis.decimals = s.AxisDecimals[i];
-            // The depth of the water table is labelled down to the bottom.
-            axis.bottomLabel = g.Key == GraphKey::Dw;
             break;
         }
         case GraphKey::Unknown: break;
     }
+    // A bottom other than 0 is labelled, so that the time axis' "0" at that
+    // corner is not read as the bottom's value; the depth of the water table
+    // is labelled down to its bottom always.
+    axis.bottomLabel = g.Key == GraphKey::Dw || axis.bottom != 0;
     if (axis.intervals < 1) axis.intervals = 1;
     // An axis without height is mapped one unit high; it is labelled so.
     if (axis.top <= axis.bottom) axis.top = axis.bottom + 1;

@@ -36,7 +36,7 @@ void ScaleGraph(GraphGroup& group, GraphScaling& s);
 
 // The value axis as drawn: top and bottom (displayed units), intervals and
 // label decimals; ticks from `firstTick` to `intervals`; the bottom labelled
-// only when `bottomLabel`.
+// only when `bottomLabel` (a bottom other than 0, and the water table's always).
 struct ValueAxis {
     std::int64_t top = 0;
     std::int64_t bottom = 1000000;

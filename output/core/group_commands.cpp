@@ -48,19 +48,40 @@ bool ReadFrequencyText(TDataMod& dm, const std::string& resultFile) {
     return read;
 }
 
-}  // namespace
+bool HasUpperCaseOnly(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) &&
+           std::none_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
 
-std::string FrequencyFileOf(const std::string& resultFile) {
-    const std::string ext = FileExtension(resultFile);
-    const bool upper = std::any_of(ext.begin(), ext.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) &&
-                       std::none_of(ext.begin(), ext.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-    const std::string same = ChangeExtension(resultFile, upper ? ".FRQ" : ".frq");
-    const std::string other = ChangeExtension(resultFile, upper ? ".frq" : ".FRQ");
+std::string UpperCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// The file beside `path` with the extension `lowerExt` (".frq"), in capitals
+// when the extension of `path` is in capitals, or in the other case where
+// only that file exists.
+std::string BesideInTheSameCase(const std::string& path, const std::string& lowerExt) {
+    const bool upper = HasUpperCaseOnly(FileExtension(path));
+    const std::string same = ChangeExtension(path, upper ? UpperCase(lowerExt) : lowerExt);
+    const std::string other = ChangeExtension(path, upper ? lowerExt : UpperCase(lowerExt));
     return !FileExists(same) && FileExists(other) ? other : same;
 }
 
-GroupGoOutcome RunGroupCategory(TDataMod& dm, int category, const std::string& resultFile,
+bool IsFrequencyFile(const std::string& path) { return UpperCase(FileExtension(path)) == ".FRQ"; }
+
+}  // namespace
+
+std::string FrequencyFileOf(const std::string& resultFile) { return BesideInTheSameCase(resultFile, ".frq"); }
+
+std::string ResultFileOf(const std::string& shownFile) {
+    return IsFrequencyFile(shownFile) ? BesideInTheSameCase(shownFile, ".res") : shownFile;
+}
+
+GroupGoOutcome RunGroupCategory(TDataMod& dm, int category, const std::string& shownFile,
                                 std::vector<std::string>& memo) {
+    const std::string resultFile = ResultFileOf(shownFile);
     if (category == kFrequencyCategory) {
         if (!ReadFrequencyText(dm, resultFile)) return GroupGoOutcome::Failed;
         memo = BufferLines(dm);

@@ -20,13 +20,21 @@ enum class GroupGoOutcome {
 // where only that file exists ("UP.RES" gives "UP.FRQ", "shown.bak" "shown.frq").
 std::string FrequencyFileOf(const std::string& resultFile);
 
-// Go for category 1 to 13 on the result file `resultFile`, read under that
-// very name: FileName := that file, then the group is extracted (Dw negated),
-// its table built, and for the efficiency and area categories every value
-// read multiplied by 100; or, for category 13, the frequency file beside it
-// (FrequencyFileOf) is read (FileName names the result file again
-// afterwards). `memo` receives the lines to show.
-GroupGoOutcome RunGroupCategory(TDataMod& dm, int category, const std::string& resultFile,
+// The result file Go reads for the file the page shows: for a frequency
+// file (".frq" in any case) the result file beside it, in the same way
+// ("g.frq" gives "g.res", "UP.FRQ" "UP.RES", or the other case where only
+// that file exists); any other file itself ("UP.RES", "shown.bak").
+std::string ResultFileOf(const std::string& shownFile);
+
+// Go for category 1 to 13 on the file the page shows, `shownFile`: the result
+// file read is ResultFileOf(shownFile), under that very name. FileName := that
+// file, then the group is extracted (Dw negated), its table built, and for the
+// efficiency and area categories every value read multiplied by 100; or, for
+// category 13, the frequency file beside it (FrequencyFileOf) is read
+// (FileName names the result file again afterwards). `memo` receives the
+// lines to show. A file that holds no season block gives a message naming it
+// and Failed.
+GroupGoOutcome RunGroupCategory(TDataMod& dm, int category, const std::string& shownFile,
                                 std::vector<std::string>& memo);
 
 // Writes what Save group writes to `fileName`: the frequency text in hand

@@ -9,7 +9,9 @@
 #include "output/core/line_words.h"
 #include "platform/core/any_separator.h"
 #include "platform/core/errors.h"
+#include "platform/core/file_system.h"
 #include "platform/core/number_text.h"
+#include "platform/core/save_rules.h"
 #include "platform/core/services.h"
 #include "platform/core/text_file.h"
 
@@ -59,12 +61,17 @@ std::string CannotOpenMessage(const std::string& fileName) {
            "damaged or in use by another program.";
 }
 
-// Writes the lines whole or reports the file as one that could not be opened.
+// Writes the lines whole, or reports the file: as one that could not be
+// opened when it could not be made, as one that could not be written when
+// the disk failed part-way (the file saved over is then kept as it was).
 bool WriteOrReport(const std::string& fileName, const std::vector<std::string>& lines) {
+    const bool earlier = FileExists(fileName);
     try {
         WriteTextLines(fileName, lines);
-    } catch (const InOutError&) {
-        ShowMessage(CannotOpenMessage(fileName));
+    } catch (const InOutError& e) {
+        ShowMessage(FailedWhileWriting(e.Cause()) ? "The file \"" + fileName + "\" could not be written: " +
+                                                        WriteFailureEnd(e.Cause(), earlier)
+                                                  : CannotOpenMessage(fileName));
         return false;
     }
     return true;
@@ -89,6 +96,8 @@ std::vector<std::string> GroupFileLines(const std::string& source, const LineSet
     out.push_back(SeasonDurationsLine(ns, ts));
     return out;
 }
+
+std::string GroupFileNameFor(const std::string& chosen) { return ChangeExtension(chosen, ".prn"); }
 
 std::int32_t TableLinesStart(const LineSet& lines) {
     return lines.Length() > 0 && StartsWith(lines[0], kSourceStart) ? 1 : 0;
@@ -176,7 +185,15 @@ bool ParseGroupFile(const LineSet& lines, std::int32_t count, const std::string&
             // for percentages), so the graph treats it alike; the keys whose
             // cells are always numbers have no such mark.
             double v = info->alwaysNumber ? 0 : kNotApplicable * info->fileFactor;
-            if (cell != "-" && cell != "n.a.") v = StrToFloatAnySep(cell) * info->fileFactor;
+            if (cell != "-" && cell != "n.a.") {
+                // Named by its line, so that it can be found in a file of 400 rows.
+                try {
+                    v = StrToFloatAnySep(cell) * info->fileFactor;
+                } catch (const ConversionError& e) {
+                    refuse("has no number in column " + IntToText(i) + " of line " + lineNumber(4 + r) + ": " +
+                           e.what());
+                }
+            }
             c.values.columns[static_cast<std::size_t>(i - 1)].push_back(v);
         }
     }

@@ -14,7 +14,9 @@
 // refused with a message naming the defect when it lacks the "#", "Season
 // durations" or durations line, names no known key in its heading, has no
 // rows, rows without a season number of 1 to 4, fewer rows than one year or
-// more than 100 years, durations outside 0 to 12 months, or a cell missing.
+// more than 100 years, durations outside 0 to 12 months, a cell missing, or a
+// cell that is neither "-", "n.a." nor a number in either separator (its line
+// and column named, and the text).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -34,6 +36,10 @@ std::string SeasonDurationsLine(int ns, const SeasonArray& ts);
 // RangeError when `lines` holds fewer lines.
 std::vector<std::string> GroupFileLines(const std::string& source, const LineSet& lines, std::int32_t first,
                                         std::int32_t rowCount, int ns, const SeasonArray& ts);
+
+// The name Save group writes under: whatever extension was chosen, a group
+// file is a .prn file.
+std::string GroupFileNameFor(const std::string& chosen);
 
 // Where the table's lines begin in the line buffer: 1 when it holds a group
 // file's own lines (its first line the source line), 0 when it holds a table.
@@ -57,8 +63,7 @@ void DropByteOrderMark(LineSet& lines);
 // Reads the first `count` lines of `lines` as a group file. False when it
 // does not begin with the source line (out unchanged then). Throws
 // KorvaneError naming `fileName` and the defect for a damaged group file
-// (above), and ConversionError (naming the text) for a cell that is neither
-// "-", "n.a." nor a number in either separator.
+// (above); the decimal separator in force is the same afterwards.
 bool ParseGroupFile(const LineSet& lines, std::int32_t count, const std::string& fileName, GroupFileContent& out);
 
 // Makes a group file's content the group in hand: Series, RowCount,

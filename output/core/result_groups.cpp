@@ -196,6 +196,11 @@ ResultGroup ExtractResultGroup(const std::vector<std::string>& lines, ResultSect
     const Reader reader(lines, fileName);
     ResultGroup group;
     group.frame = reader.TimeFrame();
+    // A text shown on the page that is no result file (a list, a group file,
+    // an input file) would give an empty table that looks like a group.
+    if (!group.frame.found)
+        throw KorvaneError("The file \"" + fileName + "\" holds no season block of a result file, so no output " +
+                           "group can be taken from it. Open a result file (.res) with \"Open output file\".");
     group.values = reader.Values(LayoutOf(section), group.frame);
     return group;
 }

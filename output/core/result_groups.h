@@ -10,7 +10,8 @@
 // line (the whole blocks before the cut).
 // Refused with a message that names the line: a year outside 0 to 99, a season
 // number outside 1 to 4, a duration that is not 0 to 12 months written with a
-// point, a value line without its label, a value missing from its line.
+// point, a value line without its label, a value missing from its line. A
+// file without any season block is refused with a message naming the file.
 #include <array>
 #include <cstdint>
 #include <string>

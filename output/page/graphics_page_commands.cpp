@@ -50,7 +50,7 @@ void TMainForm::GraphSave_Execute() {
             return;
         }
         // Always a bitmap under a bitmap's name, whatever extension was typed.
-        DataMod.FileName = ChangeExtension(GraphSave_Dialog.FileName, ".bmp");
+        DataMod.FileName = GraphFileNameFor(GraphSave_Dialog.FileName);
         if (FileExists(DataMod.FileName) && !DataMod.AskYesNo(kOverwriteQuestion)) return;
         if (!TooManyDots(DataMod.FileName)) break;
         ShowMessage(kTooManyDotsMessage);

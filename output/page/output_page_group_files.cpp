@@ -6,6 +6,7 @@
 #include "mainwindow/run_files.h"
 #include "output/page/file_name_restorer.h"
 #include "output/core/group_commands.h"
+#include "output/core/group_files.h"
 #include "output/core/group_table.h"
 #include "output/page/output_page_memo.h"
 #include "platform/core/file_system.h"
@@ -17,8 +18,7 @@ bool TMainForm::AskGroupFileName() {
         DialogCancelled = true;
         return false;
     }
-    // Whatever extension was typed, a group file is a .prn file.
-    DataMod.FileName = ChangeExtension(GroupSave_Dialog.FileName, ".prn");
+    DataMod.FileName = GroupFileNameFor(GroupSave_Dialog.FileName);
     if (FileExists(DataMod.FileName)) return DataMod.AskYesNo(kOverwriteQuestion);
     return true;
 }

@@ -1,11 +1,14 @@
 #include "platform/qt/graph_picture.h"
 
+#include <cctype>
+
 #include <QBuffer>
 #include <QByteArray>
 
 #include "platform/core/bitmap_header.h"
 #include "platform/core/errors.h"
 #include "platform/core/file_system.h"
+#include "platform/core/save_rules.h"
 #include "platform/core/text_file.h"
 #include "platform/qt/jpeg_decoder.h"
 
@@ -16,12 +19,26 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// A reason as the end of a message in the form of the other file messages
+// (one colon, then the reason, a full stop): its first letter small unless it
+// begins a word in capitals ("JPEG"), the colons of a reason of its own
+// ("Not a JPEG file: starts with ...") turned into commas.
+std::string AsClause(std::string reason) {
+    for (std::size_t at; (at = reason.find(": ")) != std::string::npos;) reason.replace(at, 2, ", ");
+    while (!reason.empty() && (reason.back() == '.' || reason.back() == ' ')) reason.pop_back();
+    const auto upper = [&](std::size_t i) { return i < reason.size() && std::isupper(static_cast<unsigned char>(reason[i])); };
+    if (upper(0) && !upper(1)) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    return reason;
+}
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
 std::string LoadFailure(const std::string& path, const std::string& reason) {
-    return "The picture " + path + " could not be opened: " + reason;
+    return "The picture " + Quoted(path) + " could not be opened: " + AsClause(reason) + ".";
 }
 
 std::string SaveFailure(const std::string& path, const std::string& reason) {
-    return "The graph could not be saved in " + path + ": " + reason;
+    return "The graph could not be saved in " + Quoted(path) + ": " + AsClause(reason) + ".";
 }
 
 }  // namespace
@@ -79,13 +96,18 @@ bool SaveGraphBitmap(const QImage& picture, const std::string& path, std::string
         return false;
     }
     // Put in place only when complete: a failed save keeps the earlier bitmap.
+    const bool earlier = FileExists(path);
     try {
         TextWriter file(path, TextWriter::Mode::Replace);
         file.Write(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         file.Close();
     } catch (const InOutError& e) {
-        error = SaveFailure(path, e.what());
+        error = FailedWhileWriting(e.Cause())
+                    ? "The graph could not be saved in " + Quoted(path) + ": " + WriteFailureEnd(e.Cause(), earlier)
+                    : SaveFailure(path, e.what());
         return false;
     }
     return true;
 }
+
+std::string GraphFileNameFor(const std::string& chosen) { return ChangeExtension(chosen, ".bmp"); }

@@ -7,13 +7,19 @@
 
 #include <QImage>
 
-// Loads the picture whole. False with "The picture P could not be opened:
-// REASON" ("Unknown picture file extension (.xyz)", "Bitmap image is not
-// valid", "Bitmap image is cut short: ...", libjpeg's reason ...), for
-// bitmaps and JPEG pictures alike; `picture` is then unchanged.
+// Loads the picture whole. False with 'The picture "P" could not be opened:
+// REASON.' ("unknown picture file extension (.xyz)", "bitmap image is not
+// valid", "bitmap image is cut short, ...", a JPEG header that declares a
+// picture beyond the decoder's bounds, libjpeg's reason ...), for bitmaps and
+// JPEG pictures alike; `picture` is then unchanged.
 bool LoadGraphPicture(const std::string& path, QImage& picture, std::string& error);
 
 // Writes the picture as a 24-bit Windows bitmap, replacing the file only
-// when the bitmap is complete. False with a message naming the file and the
-// reason; the earlier file is then as it was.
+// when the bitmap is complete. False with 'The graph could not be saved in
+// "P": REASON.'; on a full disk the reason says that the earlier file is kept
+// (it is then as it was).
 bool SaveGraphBitmap(const QImage& picture, const std::string& path, std::string& error);
+
+// The name Save graph writes under: whatever extension was chosen, a graph
+// file is a bitmap's (.bmp).
+std::string GraphFileNameFor(const std::string& chosen);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 // jpeglib.h expects size_t and FILE to be declared before it is included.
 #include <jpeglib.h>
@@ -38,6 +39,15 @@ void KeepMessage(j_common_ptr cinfo) {
     std::longjmp(manager->jump, 1);
 }
 
+// Copies the refusal of a picture of that size into `message` (JMSG_LENGTH_MAX
+// characters); false when it is refused.
+bool SizeWithinBounds(unsigned width, unsigned height, char* message) {
+    const std::string refusal = PictureSizeRefusal(width, height);
+    if (refusal.empty()) return true;
+    std::snprintf(message, JMSG_LENGTH_MAX, "%s", refusal.c_str());
+    return false;
+}
+
 // Where the compressed bytes come from: an open file or a memory block.
 struct Source {
     std::FILE* file = nullptr;
@@ -45,10 +55,13 @@ struct Source {
     unsigned long size = 0;
 };
 
-// Runs the decompression. Kept free of C++ objects with destructors between
+// Runs the decompression, or with `headerOnly` reads only the header into
+// `width` and `height`. Kept free of C++ objects with destructors between
 // setjmp and the jump, since longjmp does not run them; the image lives in the
-// caller. Returns false with the library's message in `message`.
-bool DecodeWithLibjpeg(const Source& source, QImage* image, char* message) {
+// caller. Returns false with the library's message, or the refusal of a
+// picture beyond the bounds, in `message`.
+bool DecodeWithLibjpeg(const Source& source, QImage* image, char* message, bool headerOnly = false,
+                       unsigned* width = nullptr, unsigned* height = nullptr) {
     jpeg_decompress_struct cinfo;
     ErrorManager manager;
     std::memset(&cinfo, 0, sizeof cinfo);
@@ -71,6 +84,18 @@ bool DecodeWithLibjpeg(const Source& source, QImage* image, char* message) {
         jpeg_mem_src(&cinfo, source.bytes, source.size);
     }
     jpeg_read_header(&cinfo, TRUE);
+    if (headerOnly) {
+        *width = cinfo.image_width;
+        *height = cinfo.image_height;
+        jpeg_destroy_decompress(&cinfo);
+        return true;
+    }
+    // Refused before anything is allocated or decoded: a few hundred bytes can
+    // declare a picture of gigabytes.
+    if (!SizeWithinBounds(cinfo.image_width, cinfo.image_height, manager.firstMessage)) {
+        manager.hasMessage = true;
+        std::longjmp(manager.jump, 1);
+    }
     cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&cinfo);
 
@@ -134,6 +159,29 @@ struct FileCloser {
 };
 
 }  // namespace
+
+std::string PictureSizeRefusal(unsigned long long width, unsigned long long height) {
+    const std::string declared =
+        "its header declares " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    if (width > kMaxPictureSide || height > kMaxPictureSide)
+        return declared + ", more than " + std::to_string(kMaxPictureSide) + " pixels a side";
+    // Both sides are at most 10000 here: the product cannot overflow.
+    if (width * height * 4 > kMaxPictureBytes)
+        return declared + ", which would take more than " + std::to_string(kMaxPictureBytes >> 20) +
+               " MB of memory";
+    return {};
+}
+
+bool ReadJpegSize(const QByteArray& bytes, unsigned& width, unsigned& height, std::string& reason) {
+    char message[JMSG_LENGTH_MAX] = {};
+    QImage unused;
+    if (DecodeWithLibjpeg(MemorySource(bytes), &unused, message, true, &width, &height)) {
+        reason.clear();
+        return true;
+    }
+    reason = message;
+    return false;
+}
 
 bool DecodeJpegFile(const std::string& path, QImage& image, std::string& error) {
     image = QImage();

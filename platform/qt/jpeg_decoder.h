@@ -8,9 +8,28 @@
 #include <QString>
 #include <string>
 
+// The largest picture decoded: 10000 pixels a side and 128 MB at the 4 bytes
+// a pixel it takes once converted for saving. Far beyond any graph (747 x
+// 447 pixels) and any picture shown here, and small enough that a header
+// declaring a huge picture is refused at once instead of taking seconds and
+// gigabytes to decode.
+inline constexpr unsigned long long kMaxPictureSide = 10000;
+inline constexpr unsigned long long kMaxPictureBytes = 128ULL << 20;
+
+// Empty for a picture of that size within the bounds above; otherwise the
+// reason of its refusal ("its header declares 30000 x 30000 pixels, more
+// than 10000 pixels a side").
+std::string PictureSizeRefusal(unsigned long long width, unsigned long long height);
+
+// Reads only the header of a JPEG held in memory: its declared width and
+// height. False with the library's reason for bytes whose header cannot be read.
+bool ReadJpegSize(const QByteArray& bytes, unsigned& width, unsigned& height, std::string& reason);
+
 // Decodes the file at path into image (QImage::Format_RGB888). Returns false
-// for a missing, unreadable, non-JPEG, truncated or corrupt file, with the
-// reason in error and image null. The file is closed on every path.
+// for a missing, unreadable, non-JPEG, truncated or corrupt file, and for one
+// whose header declares a picture beyond the bounds above (refused before
+// anything is decoded), with the reason in error and image null. The file is
+// closed on every path.
 bool DecodeJpegFile(const std::string& path, QImage& image, std::string& error);
 
 // The same for a JPEG held in memory.

@@ -27,14 +27,17 @@ TEST_F(FailedSavesTest, SaveGroupAndSaveGraphKeepTheEarlierFiles) {
         SaveGroupAs(Data("g.prn"));
     }
     EXPECT_EQ(Last(services.messages), "The file \"" + Data("g.prn") +
-                                           "\"could not be opened. It may be damaged or in use by another program.");
+                                           "\" could not be written: the disk is full. The earlier file is kept; "
+                                           "free some space on the disk and save again.");
     MainForm->ViewGraph_Button->click();
     services.Answer({true});  // overwrite
     {
         FileSizeLimit limit(100000);
         SaveGraphAs(Data("g.bmp"));
     }
-    EXPECT_EQ(Last(services.messages), "The graph could not be saved in " + Data("g.bmp") + ": Disk full");
+    EXPECT_EQ(Last(services.messages), "The graph could not be saved in \"" + Data("g.bmp") +
+                                           "\": the disk is full. The earlier file is kept; free some space on "
+                                           "the disk and save again.");
     EXPECT_EQ(Bytes(Data("g.prn")), prn);
     EXPECT_EQ(Bytes(Data("g.bmp")), bmp);
     EXPECT_EQ(FolderNames(data),

@@ -12,6 +12,7 @@
 #include "output/core/group_in_hand.h"
 #include "platform/qt/graph_picture.h"
 #include "tests/mainwindow/road_fixture.h"
+#include "tests/output/hostile_jpeg.h"
 
 namespace {
 
@@ -282,7 +283,7 @@ TEST_F(GraphicsPageTest, SaveGraphIntoAFolderThatIsMissingSaysWhy) {
     const std::string name = DataMod.FileName;
     SaveGraphAs(Data("no-such-folder/g.bmp"));
     EXPECT_EQ(Last(services.messages),
-              "The graph could not be saved in " + Data("no-such-folder/g.bmp") + ": File not found");
+              "The graph could not be saved in \"" + Data("no-such-folder/g.bmp") + "\": file not found.");
     EXPECT_EQ(DataMod.FileName, name);
 }
 
@@ -358,17 +359,35 @@ TEST_F(GraphicsPageTest, PicturesThatCannotBeReadLeaveThePictureHeld) {
     std::ofstream(Data("picture.xyz")) << "x";
     OpenGraph(Data("text.bmp"));
     EXPECT_EQ(Last(services.messages),
-              "The picture " + Data("text.bmp") + " could not be opened: Bitmap image is not valid");
+              "The picture \"" + Data("text.bmp") + "\" could not be opened: bitmap image is not valid.");
     EXPECT_EQ(Picture(), drawn);
     OpenGraph(Data("picture.xyz"));
-    EXPECT_EQ(Last(services.messages),
-              "The picture " + Data("picture.xyz") + " could not be opened: Unknown picture file extension (.xyz)");
+    EXPECT_EQ(Last(services.messages), "The picture \"" + Data("picture.xyz") +
+                                           "\" could not be opened: unknown picture file extension (.xyz).");
     EXPECT_EQ(Picture(), drawn);
     std::ofstream(Data("broken.jpg")) << "\xff\xd8\xff";
     OpenGraph(Data("broken.jpg"));
     // Read as a bitmap's failure reads.
-    EXPECT_EQ(Last(services.messages).rfind("The picture " + Data("broken.jpg") + " could not be opened: ", 0), 0u)
+    EXPECT_EQ(Last(services.messages).rfind("The picture \"" + Data("broken.jpg") + "\" could not be opened: ", 0), 0u)
         << Last(services.messages);
+    EXPECT_EQ(Picture(), drawn);
+    EXPECT_FALSE(MainForm->GraphPictureOpened);
+}
+
+TEST_F(GraphicsPageTest, AJpegDeclaringAHugePictureIsRefusedAndThePictureHeldStays) {
+    PutSalinityGroup();
+    SeeGraph();
+    const QImage drawn = Picture();
+    QFile figure(QStringLiteral(":/korvane/water_balance.jpg"));
+    ASSERT_TRUE(figure.open(QIODevice::ReadOnly));
+    const QByteArray bytes = figure.readAll();
+    const std::string hostile = JpegDeclaring(std::string(bytes.constData(), bytes.size()), 30000, 30000);
+    ASSERT_FALSE(hostile.empty());
+    std::ofstream(Data("huge.jpg"), std::ios::binary) << hostile;
+    OpenGraph(Data("huge.jpg"));
+    EXPECT_EQ(Last(services.messages), "The picture \"" + Data("huge.jpg") +
+                                           "\" could not be opened: its header declares 30000 x 30000 pixels, more "
+                                           "than 10000 pixels a side.");
     EXPECT_EQ(Picture(), drawn);
     EXPECT_FALSE(MainForm->GraphPictureOpened);
 }
@@ -388,11 +407,12 @@ TEST_F(GraphicsPageTest, ABitmapCutShortLeavesThePictureAndThePageAsTheyWere) {
         services.messages.clear();
         OpenGraph(cut);
         ASSERT_EQ(services.messages.size(), 1u);
-        EXPECT_EQ(services.messages[0].rfind("The picture " + cut + " could not be opened: Bitmap image is cut short: "
-                                             "its pixel data hold ",
+        EXPECT_EQ(services.messages[0].rfind("The picture \"" + cut + "\" could not be opened: bitmap image is cut "
+                                             "short, its pixel data hold ",
                                              0),
                   0u)
             << services.messages[0];
+        EXPECT_EQ(services.messages[0].back(), '.');
         EXPECT_EQ(Picture(), drawn);
         EXPECT_FALSE(MainForm->GraphPictureOpened);
         EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);

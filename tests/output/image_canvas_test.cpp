@@ -144,9 +144,10 @@ TEST(GraphPicture, UnknownExtensionsAndEmptyBitmapsAreRefused) {
     held.fill(Qt::green);
     std::string error;
     EXPECT_FALSE(LoadGraphPicture(tmp.File("x.gif"), held, error));
-    EXPECT_EQ(error, "The picture " + tmp.File("x.gif") + " could not be opened: Unknown picture file extension (.gif)");
+    EXPECT_EQ(error, "The picture \"" + tmp.File("x.gif") +
+                         "\" could not be opened: unknown picture file extension (.gif).");
     EXPECT_FALSE(LoadGraphPicture(tmp.File("empty.bmp"), held, error));
-    EXPECT_EQ(error, "The picture " + tmp.File("empty.bmp") + " could not be opened: Bitmap image is not valid");
+    EXPECT_EQ(error, "The picture \"" + tmp.File("empty.bmp") + "\" could not be opened: bitmap image is not valid.");
     EXPECT_EQ(held.pixel(0, 0), qRgb(0, 255, 0));
 }
 
@@ -160,15 +161,21 @@ TEST(GraphPicture, CutBitmapsAndJpegPicturesFailInOneForm) {
     held.fill(Qt::green);
     tmp.Write("cut.bmp", whole.substr(0, 500000));
     EXPECT_FALSE(LoadGraphPicture(tmp.File("cut.bmp"), held, error));
-    EXPECT_EQ(error, "The picture " + tmp.File("cut.bmp") +
-                         " could not be opened: Bitmap image is cut short: its pixel data hold 499946 of the 1003068 "
-                         "bytes its header declares");
+    EXPECT_EQ(error, "The picture \"" + tmp.File("cut.bmp") +
+                         "\" could not be opened: bitmap image is cut short, its pixel data hold 499946 of the "
+                         "1003068 bytes its header declares.");
     tmp.Write("cut.jpg", std::string("\xff\xd8\xff\xe0", 4));
     EXPECT_FALSE(LoadGraphPicture(tmp.File("cut.jpg"), held, error));
-    EXPECT_EQ(error.rfind("The picture " + tmp.File("cut.jpg") + " could not be opened: ", 0), 0u) << error;
-    EXPECT_GT(error.size(), ("The picture " + tmp.File("cut.jpg") + " could not be opened: ").size());
+    const std::string jpegStart = "The picture \"" + tmp.File("cut.jpg") + "\" could not be opened: ";
+    EXPECT_EQ(error.rfind(jpegStart, 0), 0u) << error;
+    EXPECT_GT(error.size(), jpegStart.size());
+    // libjpeg's own reason in the same form: one colon, a full stop.
+    tmp.Write("text.jpg", "this is no JPEG");
+    EXPECT_FALSE(LoadGraphPicture(tmp.File("text.jpg"), held, error));
+    EXPECT_EQ(error, "The picture \"" + tmp.File("text.jpg") +
+                         "\" could not be opened: not a JPEG file, starts with 0x74 0x68.");
     EXPECT_FALSE(LoadGraphPicture(tmp.File("none.jpg"), held, error));
-    EXPECT_EQ(error, "The picture " + tmp.File("none.jpg") + " could not be opened: File not found");
+    EXPECT_EQ(error, "The picture \"" + tmp.File("none.jpg") + "\" could not be opened: file not found.");
     EXPECT_EQ(held.pixel(0, 0), qRgb(0, 255, 0));
     // The whole bitmap still opens.
     EXPECT_TRUE(LoadGraphPicture(tmp.File("whole.bmp"), held, error)) << error;

@@ -293,7 +293,9 @@ TEST_F(OutputGroupsTest, GroupFileCancelledMissingAndDamaged) {
                                      "  0       1      0.5x   ", "#", "Season durations", " 12.0  months"});
     dialogs.Choose(Data("bad.prn"));
     f()->GroupOpen->trigger();
-    EXPECT_EQ(services.messages, std::vector<std::string>{"'0.5x' is not a valid floating point value"});
+    EXPECT_EQ(services.messages, std::vector<std::string>{"The group file \"" + Data("bad.prn") +
+                                                          "\" has no number in column 1 of line 5: '0.5x' is not a "
+                                                          "valid floating point value."});
     EXPECT_FALSE(Shown(f()->ViewGraph_Button));
     EXPECT_FALSE(Shown(f()->SaveGroupButton));
     EXPECT_EQ(DataMod.GroupKey.Str(), "Zs");
@@ -325,7 +327,9 @@ TEST_F(OutputGroupsTest, ABadCellsMessageComesOverTheFilesText) {
     dialogs.Choose(Data("bad.prn"));
     MemoAtMessage at(f()->Output_Memo, &services);
     f()->GroupOpen->trigger();
-    ASSERT_EQ(at.messages, std::vector<std::string>{"'0.5x' is not a valid floating point value"});
+    ASSERT_EQ(at.messages, std::vector<std::string>{"The group file \"" + Data("bad.prn") +
+                                                    "\" has no number in column 1 of line 5: '0.5x' is not a "
+                                                    "valid floating point value."});
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
     EXPECT_EQ(at.shown, std::vector<std::string>{text});

@@ -82,6 +82,49 @@ TEST(GraphDrawing, RootZoneSalinityZeroToSeven) {
     EXPECT_TRUE(c.FindText("CrA")->bold);
 }
 
+struct BottomCase {
+    const char* name;
+    GraphGroup group;
+    std::vector<std::string> labels;  // from the top down
+    bool bottomLabelled;               // the last of them stands at the bottom tick
+};
+
+void PrintTo(const BottomCase& c, std::ostream* os) { *os << c.name; }
+
+class GraphAxisBottom : public ::testing::TestWithParam<BottomCase> {};
+
+// A bottom other than 0 carries its label, as the water table's does, so the
+// time axis' "0" at that corner is not taken for it; a bottom of 0 has none.
+TEST_P(GraphAxisBottom, IsLabelledWhereItIsNotZero) {
+    const BottomCase& p = GetParam();
+    RecordingCanvas c = Drawn(p.group);
+    EXPECT_EQ(TextsBetween(c, 65), p.labels);
+    const CanvasOp* last = c.FindText(p.labels.back());
+    ASSERT_NE(last, nullptr);
+    // Ends 6 pixels left of the axis, centred on its tick (half of 13 pixels is 6).
+    EXPECT_EQ(last->from.x + c.TextWidth(p.labels.back()), 64);
+    EXPECT_EQ(last->from.y == 370 - 6, p.bottomLabelled);
+    EXPECT_EQ(last->font, kMaroon);
+    EXPECT_EQ(c.FindText("0")->from, (PixelPoint{65, 380}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, GraphAxisBottom,
+    ::testing::Values(
+        // 2.3 to 6 dS/m: axis 2 to 8 in 6 intervals.
+        BottomCase{"salinity_from_2", MakeGraphGroup("CrA", 7, 2, 2, {{1, {2.3, 3, 6, 4}}}),
+                   {"8.0", "7.0", "6.0", "5.0", "4.0", "3.0", "2.0"}, true},
+        // 0.5 to 0.8 m.dS/m, shown times 10: axis 4 to 10 in 6 intervals.
+        BottomCase{"salt_storage_from_4", MakeGraphGroup("Zs", 6, 2, 2, {{6, {0.5, 0.6, 0.8, 0.7}}}),
+                   {"10.0", "9.0", "8.0", "7.0", "6.0", "5.0", "4.0"}, true},
+        BottomCase{"water_table", MakeGraphGroup("Dw", 6, 2, 2, {{5, {-0.5, -3.2, -2.0, -1.0}}}),
+                   {"0.0", "-1.0", "-2.0", "-3.0", "-4.0"}, true},
+        BottomCase{"salinity_from_0", MakeGraphGroup("CrA", 7, 2, 2, {{1, {0, 2, 7, 3}}}),
+                   {"9.0", "8.0", "7.0", "6.0", "5.0", "4.0", "3.0", "2.0", "1.0"}, false},
+        BottomCase{"efficiency", MakeGraphGroup("FfA", 6, 2, 2, {{1, {80, 85, 90, 70}}}),
+                   {"100", "80", "60", "40", "20"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(GraphDrawing, EfficiencyTicksAndLabels) {
     const RecordingCanvas c = Drawn(MakeGraphGroup("FfA", 6, 2, 2, {{1, {80, 85, 90, 70}}}));
     EXPECT_EQ(ValueTicks(c), (std::vector<std::int32_t>{120, 170, 220, 270, 320, 370}));

@@ -346,14 +346,25 @@ TEST_F(GroupTest, ACommaInTheDurationsAndAByteOrderMarkReadAsThePlainFile) {
     EXPECT_TRUE(services.messages.empty());
 }
 
-TEST_F(GroupTest, ABadCellGivesItsMessageAndLeavesTheGroupInHand) {
+TEST_F(GroupTest, ABadCellIsNamedByItsFileLineAndColumnAndLeavesTheGroupInHand) {
     Go(3, Example("year_by_year"));
     const GroupSnapshot group(dm);
     const std::string bad = Lines("bad.prn", SmallFile(kZs, {kRow1, "  0       2      0.5x   "}));
     EXPECT_EQ(Open(bad), GroupOpenOutcome::BadContent);
-    EXPECT_EQ(services.messages, std::vector<std::string>{"'0.5x' is not a valid floating point value"});
+    EXPECT_EQ(services.messages,
+              std::vector<std::string>{"The group file \"" + bad + "\" has no number in column 1 of line 6: '0.5x' "
+                                       "is not a valid floating point value."});
     EXPECT_EQ(GroupSnapshot(dm), group);
     EXPECT_EQ(DecimalSeparator(), '.');
+
+    services.messages.clear();
+    const std::string third = Lines("third.prn", SmallFile(" Year Season    Gd        Ga        Gb        Gw ",
+                                                           {"  0       1      0.5       0.5       3.1x      0     "}));
+    EXPECT_EQ(Open(third), GroupOpenOutcome::BadContent);
+    EXPECT_EQ(services.messages,
+              std::vector<std::string>{"The group file \"" + third + "\" has no number in column 3 of line 5: '3.1x' "
+                                       "is not a valid floating point value."});
+    EXPECT_EQ(GroupSnapshot(dm), group);
 
     services.messages.clear();
     const std::string shortRow = Lines("short.prn", SmallFile(" Year Season    Gd        Ga        Gb        Gw ",

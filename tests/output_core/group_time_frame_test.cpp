@@ -2,7 +2,8 @@
 // file read after Go (which writes the data set's Ns, Ny, Ts, FileName and
 // LineCount) changes neither Save group, the frequency text saved nor the
 // graph. And Go reads the result file under the name it is given, with the
-// frequency file found beside it in the extension's letter case.
+// frequency file found beside it in the extension's letter case; on a shown
+// frequency file it reads the result file beside that, in the same way.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -113,26 +114,61 @@ TEST_F(GroupTimeFrame, AForeignExtensionIsReadItselfNotTheResultBesideIt) {
     EXPECT_EQ(dm.FileName, tmp.File("shown.bak"));
 }
 
-TEST(FrequencyFileOf, TheExtensionsCaseOrTheOtherWhereOnlyThatExists) {
+// The frequency file beside a result file, and the result file Go reads for
+// a shown file: in the extension's case, or in the other where only that exists.
+TEST(FilesBesideEachOther, TheExtensionsCaseOrTheOtherWhereOnlyThatExists) {
     TempFolder tmp;
     struct Case {
-        const char* result;
-        const char* present;  // the frequency file that exists, or ""
+        std::string (*rule)(const std::string&);
+        const char* given;
+        const char* present;  // the file beside it that exists, or ""
         const char* expected;
     };
+    const auto frq = FrequencyFileOf;
+    const auto res = ResultFileOf;
     const Case cases[] = {
-        {"run.res", "", "run.frq"},        {"UP.RES", "", "UP.FRQ"},
-        {"up.Res", "", "up.frq"},          {"shown.bak", "", "shown.frq"},
-        {"noext", "", "noext.frq"},        {"UP.RES", "UP.frq", "UP.frq"},
-        {"run.res", "run.FRQ", "run.FRQ"}, {"run.res", "run.frq", "run.frq"},
+        {frq, "run.res", "", "run.frq"},        {frq, "UP.RES", "", "UP.FRQ"},
+        {frq, "up.Res", "", "up.frq"},          {frq, "shown.bak", "", "shown.frq"},
+        {frq, "noext", "", "noext.frq"},        {frq, "UP.RES", "UP.frq", "UP.frq"},
+        {frq, "run.res", "run.FRQ", "run.FRQ"}, {frq, "run.res", "run.frq", "run.frq"},
+        // A shown frequency file's result file; any other file itself.
+        {res, "g.frq", "", "g.res"},            {res, "UP.FRQ", "", "UP.RES"},
+        {res, "up.Frq", "", "up.res"},          {res, "UP.FRQ", "UP.res", "UP.res"},
+        {res, "g.frq", "g.RES", "g.RES"},       {res, "g.frq", "g.res", "g.res"},
+        {res, "UP.RES", "", "UP.RES"},          {res, "shown.bak", "", "shown.bak"},
+        {res, "notes.txt", "", "notes.txt"},    {res, "frq", "", "frq"},
     };
+    int n = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.result) + " " + c.present);
-        const std::string folder = tmp.File(std::string("case") + c.result + c.present);
+        SCOPED_TRACE(std::string(c.given) + " " + c.present);
+        const std::string folder = tmp.File("case" + std::to_string(n++));
         std::filesystem::create_directory(folder);
         if (*c.present != '\0') WriteTextLines(folder + "/" + c.present, {"x"});
-        EXPECT_EQ(FrequencyFileOf(folder + "/" + c.result), folder + "/" + c.expected);
+        EXPECT_EQ(c.rule(folder + "/" + c.given), folder + "/" + c.expected);
     }
+}
+
+TEST_F(GroupTimeFrame, GoOnAShownFrequencyFileReadsTheResultBesideIt) {
+    const std::string res = Example("annual_no_drains");
+    const std::string frq = ChangeExtension(res, ".frq");
+    const std::vector<std::string> fromResult = Go(5, res);
+    const std::vector<std::string> fromFrequency = Go(5, frq);
+    EXPECT_EQ(fromFrequency, fromResult);
+    EXPECT_EQ(fromFrequency[0], "\"Data from: " + res + "\"");
+    EXPECT_EQ(dm.RowCount, 11);
+    EXPECT_EQ(dm.FileName, res);
+    EXPECT_EQ(dm.GroupFileName, res);
+    // The frequency category shows the frequency file itself.
+    EXPECT_EQ(Go(13, frq, GroupGoOutcome::FrequencyText), FileLines(frq));
+    EXPECT_EQ(dm.FileName, res);
+    EXPECT_TRUE(services.messages.empty());
+
+    // In capitals, and without its result file: the reader names the result file missing.
+    std::filesystem::rename(frq, tmp.File("UP.FRQ"));
+    Go(5, tmp.File("UP.FRQ"), GroupGoOutcome::Failed);
+    EXPECT_EQ(services.messages, std::vector<std::string>{"The file \"" + tmp.File("UP.RES") +
+                                                          "\"could not be opened. It may be damaged or in use by "
+                                                          "another program."});
 }
 
 }  // namespace

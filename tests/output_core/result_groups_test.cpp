@@ -314,17 +314,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "'1.2x' is not a valid floating point value"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
-TEST_F(GroupTest, AFileWithoutBlocksGivesTheHeadingAlone) {
-    dm.GroupNs = 3;
-    dm.GroupNy = 7;
-    dm.GroupTs[1] = 4;
-    const std::string res = Lines("empty.res", {" KORVANE: A predictive computation method", ""});
-    const std::vector<std::string> memo = Go(4, res);
-    EXPECT_EQ(memo.size(), 4u);
-    EXPECT_EQ(dm.RowCount, 0);
-    EXPECT_EQ(dm.GroupNs, 3);
-    EXPECT_EQ(dm.GroupNy, 7);
-    EXPECT_EQ(dm.GroupTs[1], 4);
+// A shown text that holds no season block (a result file's header alone, an
+// empty file, a group file, a list) is no result file: Go says so, naming the
+// file, and nothing in hand changes.
+TEST_F(GroupTest, AFileWithoutSeasonBlocksIsRefusedByName) {
+    const std::string res = Example("two_seasons_drains_reuse");
+    Go(4, res);
+    const GroupSnapshot before(dm);
+    const std::vector<std::string> linesBefore = dm.Lines.Items();
+    const std::string header = Lines("header.res", {" KORVANE: A predictive computation method", ""});
+    const std::string empty = Lines("empty.res", {});
+    const std::string group = Lines("g.prn", {"\"Data from: x\"", "\"a\" ", "\"b\" ", " Year Season    Zs",
+                                              "  0       1      0.5    ", "#", "Season durations", " 12.0  months"});
+    const std::string list = Lines("Error.lst", {"", " Errors in the input", ""});
+    for (const std::string& file : {header, empty, group, list}) {
+        SCOPED_TRACE(file);
+        services.messages.clear();
+        std::vector<std::string> memo{"kept"};
+        EXPECT_EQ(RunGroupCategory(dm, 1, file, memo), GroupGoOutcome::Failed);
+        EXPECT_EQ(services.messages,
+                  std::vector<std::string>{"The file \"" + file + "\" holds no season block of a result file, so no "
+                                           "output group can be taken from it. Open a result file (.res) with "
+                                           "\"Open output file\"."});
+        EXPECT_EQ(memo, std::vector<std::string>{"kept"});
+        EXPECT_EQ(GroupSnapshot(dm), before);
+        EXPECT_EQ(dm.Lines.Items(), linesBefore);
+    }
 }
 
 TEST_F(GroupTest, AResultFileThatCannotBeOpened) {

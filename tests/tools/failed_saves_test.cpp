@@ -2,6 +2,7 @@
 // which the tools inherit): the group file and the bitmap saved earlier under
 // the same name stay byte for byte and no temporary file is left; the tool
 // ends with status 1 and the message the window gives.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,21 @@ TEST(ToolSavesOnAFullDisk, KeepTheEarlierGroupFileAndBitmap) {
         graph = RunTool(KORVANE_GRAPH_TOOL, "--category 2 " + res + " g.bmp", tmp);
     }
     EXPECT_EQ(group.status, 1);
-    EXPECT_EQ(group.err, "The file \"g.prn\"could not be opened. It may be damaged or in use by another program.\n");
+    EXPECT_EQ(group.err, "The file \"g.prn\" could not be written: the disk is full. The earlier file is kept; free "
+                         "some space on the disk and save again.\n");
     EXPECT_EQ(graph.status, 1);
-    EXPECT_EQ(graph.err, "The graph could not be saved in g.bmp: Disk full\n");
+    EXPECT_EQ(graph.err, "The graph could not be saved in \"g.bmp\": the disk is full. The earlier file is kept; "
+                         "free some space on the disk and save again.\n");
+    // Under a new name nothing is left, and the message says so.
+    ToolRun fresh;
+    {
+        FileSizeLimit limit(500);
+        fresh = RunTool(KORVANE_GROUP_TOOL, "save 2 " + res + " new.prn", tmp);
+    }
+    EXPECT_EQ(fresh.status, 1);
+    EXPECT_EQ(fresh.err, "The file \"new.prn\" could not be written: the disk is full. Nothing was saved; free some "
+                         "space on the disk and save again.\n");
+    EXPECT_FALSE(std::filesystem::exists(tmp.File("new.prn")));
     EXPECT_EQ(FileBytes(tmp.File("g.prn")), prn);
     EXPECT_EQ(FileBytes(tmp.File("g.bmp")), bmp);
     EXPECT_EQ(FolderNames(tmp.Path()),

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "output/core/line_words.h"
+#include "tests/output/hostile_jpeg.h"
 #include "tests/tools/tool_run.h"
 
 #if defined(KORVANE_GRAPH_TOOL) && defined(KORVANE_GROUP_TOOL)
@@ -80,10 +81,26 @@ TEST_F(KorvaneGraph, WritesTheSame24BitBitmapEveryTime) {
     EXPECT_EQ(bytes, FileBytes(tmp.File("two.bmp")));
 }
 
-TEST_F(KorvaneGraph, AlwaysABitmapName) {
-    ASSERT_EQ(Graph("--category 5 " + Example() + " water.jpg").status, 0);
+TEST_F(KorvaneGraph, SaveGraphsNameRules) {
+    const std::string res = Example();
+    // Always a bitmap's name.
+    ASSERT_EQ(Graph("--category 5 " + res + " water.jpg").status, 0);
     EXPECT_TRUE(std::filesystem::exists(tmp.File("water.bmp")));
     EXPECT_FALSE(std::filesystem::exists(tmp.File("water.jpg")));
+    // Two dots: the window's message before anything is read, nothing written.
+    for (const std::string& args : std::vector<std::string>{"--category 5 " + res + " a.b.bmp",
+                                                            "--category 5 " + res + " a.b.jpg",
+                                                            "--open water.bmp a.b.bmp", "missing.prn a.b.bmp"}) {
+        SCOPED_TRACE(args);
+        const ToolRun r = Graph(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "The number of dots (.) in the file name should not be greater than 1. Please adjust.\n");
+        EXPECT_FALSE(std::filesystem::exists(tmp.File("a.b.bmp")));
+    }
+    // A folder with a dot in its name is no second dot.
+    std::filesystem::create_directory(tmp.File("run.v1"));
+    EXPECT_EQ(Graph("--category 5 " + res + " run.v1/water.bmp").status, 0);
+    EXPECT_TRUE(std::filesystem::exists(tmp.File("run.v1/water.bmp")));
 }
 
 TEST_F(KorvaneGraph, AGroupFileDrawsLikeItsResult) {
@@ -98,8 +115,15 @@ TEST_F(KorvaneGraph, RefusalsAndTheirStatus) {
     tmp.Write("text.prn", "just a text\r\n");
     ToolRun r = Graph("text.prn out.bmp");
     EXPECT_EQ(r.status, 3);
+    // Said, where the window says nothing.
+    const std::string notGroupFile = "The file \"" + tmp.File("text.prn") + "\" is not a group file: it does not "
+                                     "begin with the \"Data from: \" line that Save group writes.\n";
+    EXPECT_EQ(r.err, notGroupFile);
     EXPECT_FALSE(std::filesystem::exists(tmp.File("out.bmp")));
-    EXPECT_EQ(Graph("--axes text.prn").status, 3);
+    r = Graph("--axes text.prn");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.err, notGroupFile);
+    EXPECT_EQ(r.out, "");
     r = Graph("missing.prn out.bmp");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "File does not exist, please select another one,\n");
@@ -173,13 +197,19 @@ TEST_F(KorvaneGraph, OpenSavesAPictureAsSaveGraphDoes) {
     std::ofstream(tmp.File("cut.bmp"), std::ios::binary) << drawn.substr(0, 2000);
     r = Graph("--open cut.bmp out.bmp");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "The picture cut.bmp could not be opened: Bitmap image is cut short: its pixel data hold 1946 "
-                     "of the 1003068 bytes its header declares\n");
+    EXPECT_EQ(r.err, "The picture \"cut.bmp\" could not be opened: bitmap image is cut short, its pixel data hold "
+                     "1946 of the 1003068 bytes its header declares.\n");
     const std::string jpeg = FileBytes(tmp.File("figure.JPG"));
     std::ofstream(tmp.File("cut.jpg"), std::ios::binary) << jpeg.substr(0, jpeg.size() / 2);
     r = Graph("--open cut.jpg out.bmp");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.rfind("The picture cut.jpg could not be opened: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("The picture \"cut.jpg\" could not be opened: ", 0), 0u) << r.err;
+    // One whose header declares 30000 x 30000 pixels: refused from its header.
+    tmp.Write("huge.jpg", JpegDeclaring(jpeg, 30000, 30000));
+    r = Graph("--open huge.jpg out.bmp");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "The picture \"huge.jpg\" could not be opened: its header declares 30000 x 30000 pixels, more "
+                     "than 10000 pixels a side.\n");
     r = Graph("--open missing.bmp out.bmp");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "File does not exist, please select another one,\n");

@@ -1,6 +1,8 @@
 // The korvane-group tool: the tables of every category against golden
-// output, the save/open round trip, and the exit status and message of
-// each failure.
+// output, the save/open round trip, Go on a shown file that is not a result
+// file, Save group's name rules, the usage, and the exit status and message
+// of each failure.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -90,7 +92,8 @@ TEST_F(KorvaneGroup, FailuresGiveTheWindowsMessage) {
                                           "  0       1      0.5x   \r\n#\r\nSeason durations\r\n 12.0  months\r\n";
     const ToolRun bad = Run("open bad.prn");
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.err, "'0.5x' is not a valid floating point value\n");
+    EXPECT_EQ(bad.err, "The group file \"" + tmp.File("bad.prn") +
+                           "\" has no number in column 1 of line 5: '0.5x' is not a valid floating point value.\n");
 
     // A group file's defect named, with the file's text on standard output.
     std::ofstream(tmp.File("cut.prn")) << "\"Data from: x\"\r\n\"a\" \r\n\"b\" \r\n Year Season    Zs\r\n"
@@ -102,6 +105,85 @@ TEST_F(KorvaneGroup, FailuresGiveTheWindowsMessage) {
     EXPECT_EQ(Run("table 14 x.res").status, 2);
     EXPECT_EQ(Run("table").status, 2);
     EXPECT_EQ(Run("tables 1 x.res").status, 2);
+}
+
+TEST_F(KorvaneGroup, AFrequencyFileGivesTheGroupsOfItsResultAnyOtherTextIsRefused) {
+    const std::string res = Example("annual_no_drains");
+    const ToolRun fromResult = Run("table 5 " + res);
+    const ToolRun fromFrequency = Run("table 5 annual_no_drains.frq");
+    EXPECT_EQ(fromFrequency.status, 0) << fromFrequency.err;
+    EXPECT_EQ(fromFrequency.out, fromResult.out);
+    // The source, titles and heading, then year 0 and ten years.
+    EXPECT_EQ(std::count(fromFrequency.out.begin(), fromFrequency.out.end(), '\n'), 4 + 11);
+    EXPECT_EQ(fromFrequency.out.rfind("\"Data from: " + tmp.File(res) + "\"\n", 0), 0u);
+    tmp.Write("notes.txt", "Field notes\r\nDrains cleaned in March.\r\n");
+    const ToolRun notes = Run("table 5 notes.txt");
+    EXPECT_EQ(notes.status, 1);
+    EXPECT_EQ(notes.out, "");
+    EXPECT_EQ(notes.err, "The file \"" + tmp.File("notes.txt") + "\" holds no season block of a result file, so no "
+                         "output group can be taken from it. Open a result file (.res) with \"Open output file\".\n");
+    EXPECT_EQ(Run("save 5 notes.txt g.prn").status, 1);
+    EXPECT_FALSE(std::filesystem::exists(tmp.File("g.prn")));
+}
+
+TEST_F(KorvaneGroup, SaveFollowsSaveGroupsNameRules) {
+    const std::string res = Example("year_by_year");
+    // The extension put on, whatever was given.
+    ASSERT_EQ(Run("save 5 " + res + " dw.txt").status, 0);
+    EXPECT_TRUE(std::filesystem::exists(tmp.File("dw.prn")));
+    EXPECT_FALSE(std::filesystem::exists(tmp.File("dw.txt")));
+    ASSERT_EQ(Run("open dw.prn again").status, 0);
+    EXPECT_EQ(FileBytes(tmp.File("again.prn")), FileBytes(tmp.File("dw.prn")));
+    // A folder with a dot in its name is no second dot.
+    std::filesystem::create_directory(tmp.File("run.v1"));
+    EXPECT_EQ(Run("save 5 " + res + " run.v1/g.prn").status, 0);
+    EXPECT_TRUE(std::filesystem::exists(tmp.File("run.v1/g.prn")));
+    // Two dots: the window's message, nothing written.
+    for (const std::string& args : std::vector<std::string>{"save 5 " + res + " a.b.prn", "save 5 " + res + " a.b.txt",
+                                                            "open dw.prn a.b.prn"}) {
+        SCOPED_TRACE(args);
+        const ToolRun r = Run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "The number of dots (.) in the file name should not be greater than 1. Please adjust.\n");
+        EXPECT_EQ(r.out, "");
+        EXPECT_FALSE(std::filesystem::exists(tmp.File("a.b.prn")));
+    }
+}
+
+// Both tools: -h and --help, wherever they stand, print the usage with the
+// category ranges on standard output; a wrong command line prints it on
+// standard error.
+TEST(ToolUsage, HelpGoesToStandardOutputAWrongCommandLineToStandardError) {
+    struct Case {
+        const char* tool;
+        std::vector<std::string> helps;
+        const char* start;  // of the usage
+        const char* range;  // of the categories
+        const char* wrong;  // a wrong command line
+    };
+    std::vector<Case> cases = {{KORVANE_GROUP_TOOL, {"-h", "--help", "table -h"},
+                                "usage: korvane-group table N RESULT.res", "(1-13)", "tables 1 x.res"}};
+#ifdef KORVANE_GRAPH_TOOL
+    cases.push_back({KORVANE_GRAPH_TOOL, {"-h", "--help", "--axes --help"}, "usage: korvane-graph FILE.prn OUT.bmp",
+                     "(1-12)", "--category 13 a.res b.bmp"});
+#endif
+    TempFolder tmp;
+    for (const Case& c : cases) {
+        std::string usage;
+        for (const std::string& help : c.helps) {
+            SCOPED_TRACE(std::string(c.tool) + " " + help);
+            const ToolRun r = RunTool(c.tool, help, tmp);
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.err, "");
+            EXPECT_EQ(r.out.rfind(c.start, 0), 0u) << r.out;
+            EXPECT_NE(r.out.find(c.range), std::string::npos);
+            usage = r.out;
+        }
+        const ToolRun wrong = RunTool(c.tool, c.wrong, tmp);
+        EXPECT_EQ(wrong.status, 2) << c.wrong;
+        EXPECT_EQ(wrong.out, "");
+        EXPECT_EQ(wrong.err, usage);
+    }
 }
 
 }  // namespace
