@@ -1,5 +1,6 @@
 # The two commands of the README:
-#   make run   installs what is missing, builds and starts the program
+#   make run   installs what is missing, builds the program and its tools
+#              (not the test suite) and starts the program
 #   make test  installs what is missing, builds and runs every test,
 #              then the windowless tests again under AddressSanitizer and UBSan,
 #              and checks that the tests left the tracked tree as it was
@@ -12,17 +13,33 @@ ASAN_BUILD ?= build-sanitize
 WORK ?= $(BUILD)/work
 # What git sees of the tree; empty outside a checkout.
 TREE_STATE = (git status --porcelain --untracked-files=all 2>/dev/null || true)
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DKORVANE_WERROR=ON
+# What `make run` builds: the program and the windowless tools.
+PROGRAM_TARGETS = korvane korvane-run korvane-group korvane-graph
 
-.PHONY: setup build run test test-main test-sanitize clean
+.PHONY: setup build build-program run test test-main test-sanitize clean
 
 setup:
 	bash scripts/setup.sh
 
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DKORVANE_WERROR=ON
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+build-program: setup
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAM_TARGETS)
+
+# The window needs a display. Without one (and without a Qt platform chosen
+# by hand) Qt would abort at start-up; say how to start it there instead,
+# before anything is installed or built.
+run:
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+	  echo "make run: this machine has no display (neither DISPLAY nor WAYLAND_DISPLAY is set), and the program's window needs one." >&2; \
+	  echo "Start it on a virtual display instead: run 'make setup' (it installs xvfb-run), then 'xvfb-run -a make run'." >&2; \
+	  exit 1; \
+	fi
+	@$(MAKE) --no-print-directory build-program
 	@if [ ! -x $(BUILD)/korvane ]; then echo "The program's window is not built yet."; exit 1; fi
 	@mkdir -p $(WORK)
 	@for f in examples/*.inp; do [ -e "$(WORK)/$${f##*/}" ] || cp "$$f" "$(WORK)/"; done

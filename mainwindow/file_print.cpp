@@ -3,10 +3,23 @@
 #include "dataset/datamod.h"
 #include "mainwindow/main_form.h"
 #include "platform/core/dialog_services.h"
+#include "platform/core/services.h"
+
+namespace {
+
+constexpr const char* kNothingToPrintMessage =
+    "There is nothing to print yet. Open an input file, a result file or a group file, or save the data "
+    "with Save/run; Print then prints that file.";
+
+}  // namespace
 
 void TMainForm::FilePrint_Execute() {
-    // Nothing has named a file yet: there is nothing to hand over.
-    if (DataMod.FileName.empty()) return;
-    // The answer is not used: the print service reports a command that could not start.
+    // Right after start-up no file is in hand: say so rather than do nothing.
+    if (DataMod.FileName.empty()) {
+        ShowMessage(kNothingToPrintMessage);
+        return;
+    }
+    // The answer is not used: the print service has told the user when the
+    // command could not start or did not take the file.
     PrintFile(DataMod.FileName);
 }

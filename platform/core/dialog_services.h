@@ -35,7 +35,7 @@ class PrintService {
 public:
     virtual ~PrintService() = default;
     // Hands the file to the system's print command; false (after a message to
-    // the user) when the command could not be started.
+    // the user) when the command could not be started or did not take the file.
     virtual bool PrintFile(const std::string& path) = 0;
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 // Printing through the system's print command: the file is handed to `lp`
 // as one argument of an argument list, never through a shell command line,
-// so no character of a file name can run anything. Like a shell's "Print"
-// verb it returns at once; the command prints in the background.
+// so no character of a file name can run anything. The service waits for
+// the command's answer, which comes as soon as the print system has taken
+// the file or refused it, and shows the user the command's own message when
+// it refused; a command that gives no answer within the wait is stopped.
 #include <utility>
 
 #include <QString>
@@ -11,9 +13,14 @@
 
 class LpPrintService : public PrintService {
 public:
-    explicit LpPrintService(QString program = QStringLiteral("lp")) : program_(std::move(program)) {}
+    // How long the print command may take to answer, in milliseconds.
+    static constexpr int kAnswerWaitMs = 30000;
+
+    explicit LpPrintService(QString program = QStringLiteral("lp"), int answerWaitMs = kAnswerWaitMs)
+        : program_(std::move(program)), answerWaitMs_(answerWaitMs) {}
     bool PrintFile(const std::string& path) override;
 
 private:
     QString program_;
+    int answerWaitMs_;
 };

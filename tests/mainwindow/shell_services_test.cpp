@@ -1,13 +1,11 @@
 // The window half of the platform services: the guard around handlers, the
-// message boxes, the progress memo, the pause, printing, and the numbers'
-// start-up.
+// message boxes, the progress memo, the pause, and the numbers' start-up
+// (printing has its own tests).
 #include <chrono>
 #include <cstdlib>
 #include <string_view>
 #include <clocale>
 #include <cstdio>
-#include <filesystem>
-#include <thread>
 
 #include <QMessageBox>
 #include <QProcess>
@@ -21,10 +19,8 @@
 #include "platform/qt/memo_progress_sink.h"
 #include "platform/qt/message_box_service.h"
 #include "platform/qt/pause_service.h"
-#include "platform/qt/print_service.h"
 #include "tests/support/modal_watchdog.h"
 #include "tests/support/recording_services.h"
-#include "tests/support/temp_folder.h"
 
 TEST(HandlerGuard, AnEscapingErrorBecomesAnOkBoxAndTheNextHandlerRuns) {
     RecordingServices services;
@@ -148,31 +144,6 @@ TEST(Pause, WaitsAtLeastTheTimeAsked) {
     auto before = std::chrono::steady_clock::now();
     pause.Pause(50);
     EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(50));
-}
-
-TEST(Printing, ACommandThatCannotStartGivesAMessage) {
-    RecordingServices services;
-    LpPrintService printer(QStringLiteral("/nonexistent/korvane-print"));
-    EXPECT_FALSE(printer.PrintFile("/tmp/run.res"));
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_NE(services.messages[0].find("could not be printed"), std::string::npos);
-    EXPECT_NE(services.messages[0].find("/tmp/run.res"), std::string::npos);
-}
-
-TEST(Printing, TheFileNameIsOneArgumentNeverAShellLine) {
-    RecordingServices services;
-    TempFolder folder;
-    // A stand-in for lp that creates the file it is given.
-    LpPrintService printer(QStringLiteral("touch"));
-    std::string name = folder.File("a b;touch hacked $(touch hacked2)");
-    ASSERT_TRUE(printer.PrintFile(name));
-    for (int i = 0; i < 200 && !std::filesystem::exists(name); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(std::filesystem::exists(name));
-    EXPECT_FALSE(std::filesystem::exists(folder.File("hacked")));
-    EXPECT_FALSE(std::filesystem::exists(folder.File("hacked2")));
-    EXPECT_TRUE(services.messages.empty());
 }
 
 // The system's separator is read from the user's settings when the program
