@@ -1,9 +1,10 @@
 # The two commands of the README:
 #   make run   installs what is missing, builds the program and its tools
 #              (not the test suite) and starts the program
-#   make test  installs what is missing, builds and runs every test,
-#              then the windowless tests again under AddressSanitizer and UBSan,
-#              and checks that the tests left the tracked tree as it was
+#   make test  installs what is missing, builds and runs every test, runs
+#              them all again as on a network file system, then the windowless
+#              tests again under AddressSanitizer and UBSan, and checks that the
+#              tests left the tracked tree as it was
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-sanitize
@@ -17,7 +18,7 @@ CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DKORVANE_WERROR=O
 # What `make run` builds: the program and the windowless tools.
 PROGRAM_TARGETS = korvane korvane-run korvane-group korvane-graph
 
-.PHONY: setup build build-program run test test-main test-sanitize clean
+.PHONY: setup build build-program run test test-main test-network test-sanitize clean
 
 setup:
 	bash scripts/setup.sh
@@ -48,6 +49,13 @@ run:
 test-main: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Every test once more with the locks of a network file system: a preloaded
+# flock that refuses an exclusive lock on a descriptor not open for writing,
+# as NFS does.
+test-network: build
+	cd $(BUILD) && LD_PRELOAD=$(abspath $(BUILD))/tests/libkorvane_lock_shim.so KORVANE_SHIM_FLOCK=nfs \
+	  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
 test-sanitize: setup
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKORVANE_WINDOWLESS_ONLY=ON -DKORVANE_SANITIZE=ON -DKORVANE_WERROR=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -58,7 +66,7 @@ test-sanitize: setup
 # checkout, or a tracked file they change, fails the run.
 test:
 	@before=$$(mktemp); $(TREE_STATE) > "$$before"; \
-	if ! $(MAKE) --no-print-directory test-main test-sanitize; then rm -f "$$before"; exit 1; fi; \
+	if ! $(MAKE) --no-print-directory test-main test-network test-sanitize; then rm -f "$$before"; exit 1; fi; \
 	if $(TREE_STATE) | diff -u "$$before" - >&2; then rm -f "$$before"; \
 	else rm -f "$$before"; echo "make test changed the checkout (git status above)." >&2; exit 1; fi
 

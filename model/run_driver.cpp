@@ -330,8 +330,13 @@ void RunCalculation() {
         }
         if (!stopped && (d.Ky != 1 || d.AnnualPhase == 2)) WriteMarkerFile();
         StopWhenTerminationRequested();
-        // The list is written once the run's files are complete, before any of them is put in place.
-        ModelRun.files.Commit([] { ModelRun.SaveWarningList(); });
+        // The list is written once the run's files are complete, before any of
+        // them is put in place; a signal up to then undoes the run, one during
+        // the commit waits for its end.
+        ModelRun.files.Commit([] {
+            ModelRun.SaveWarningList();
+            StopWhenTerminationRequested();
+        });
     } catch (const FileChangedError& e) {
         AbandonRunFiles(listInUse);
         PutBackSeriesCarry(before);

@@ -195,6 +195,33 @@ TEST_F(SharedFolderTest, TheWindowAndKorvaneRunAtOnceEachGiveTheirOwnAnswer) {
     }
 }
 
+// The user gives the wait for another run's turn up: nothing is computed,
+// the window says why and what to do, and the other run ends as it would alone.
+TEST_F(SharedFolderTest, AWaitForTheTurnGivenUpRunsNothing) {
+    HeldRun other(start.Path(), OtherInput("saline_farmers_responses.inp"), 1);
+    services.onWait = [](int call, int) { return call < 3; };
+    OpenInput(Example("annual_no_drains.inp"));
+    services.messages.clear();
+    services.Answer({true});
+    SaveRun(Data("given up"));
+    services.onWait = nullptr;
+    EXPECT_EQ(services.waits.size(), 3u);
+    EXPECT_EQ(services.messages,
+              (std::vector<std::string>{std::string(TurnNotTaken(MainForm->StartFolder).what()) +
+                                        " The input file was saved, but nothing was computed: use Save/run again "
+                                        "when that run has ended."}));
+    EXPECT_TRUE(Exists(Data("given up.INP")));
+    EXPECT_FALSE(Exists(Data("given up.res")));
+    EXPECT_FALSE(MainForm->WaitMemo->isVisible());
+    EXPECT_NE(CurrentPage(), MainForm->Output_TabSheet);
+    other.Continue();
+    EXPECT_EQ(other.Finished(), 0);
+    // The next Save/run runs as ever (Yes to the overwrite and the run).
+    services.Answer({true, true});
+    SaveRun(Data("given up"));
+    EXPECT_TRUE(Exists(Data("given up.res")));
+}
+
 // korvane-run killed inside its commit between the years, holding the
 // folder's turn: nothing of it is left in the start-up folder's way, and the
 // series goes on and ends whole.

@@ -1,0 +1,175 @@
+// korvane-run ended at the worst moments: killed inside its commit, the
+// files under the run's name are always one run's (the earlier run's, the new
+// one's, or one run's with the others removed), and the next run of that name
+// removes the temporary files it left; a Ctrl-C, a closed terminal or a kill
+// by SIGTERM lets the commit finish or undoes it, and leaves no temporary
+// file; a series killed between its years holds whole years only.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/text_file.h"
+#include "tests/support/temp_folder.h"
+#include "tests/tools/runner_process.h"
+#include "tests/tools/tool_run.h"
+
+namespace {
+
+const std::vector<std::string> kRunFiles = {"x.res", "x.frq", "x.trf"};
+
+std::string Example(const std::string& name) { return std::string(KORVANE_SOURCE_DIR) + "/examples/" + name; }
+
+// What stands under the run's name: each file's bytes, or nothing.
+using FileSet = std::map<std::string, std::optional<std::string>>;
+FileSet Files(const TempFolder& tmp) {
+    FileSet set;
+    for (const std::string& name : kRunFiles) {
+        if (std::filesystem::exists(tmp.File(name))) {
+            set[name] = FileBytes(tmp.File(name));
+        } else {
+            set[name] = std::nullopt;
+        }
+    }
+    return set;
+}
+
+// The folder's temporary files ("<name>.<pid>-<n>.tmp").
+std::vector<std::string> Temporaries(const TempFolder& tmp) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(tmp.Path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) found.push_back(name);
+    }
+    return found;
+}
+
+// The earlier run of x: the annual example; the new one: the 99-year example
+// copied over x.inp. Gives the earlier run's files.
+FileSet EarlierRun(const TempFolder& tmp) {
+    std::filesystem::copy_file(Example("annual_no_drains.inp"), tmp.File("x.inp"),
+                               std::filesystem::copy_options::overwrite_existing);
+    RunnerProcess earlier(tmp.Path(), {"x.inp"});
+    EXPECT_EQ(earlier.ExitStatus(), 0) << earlier.Err();
+    std::filesystem::copy_file(Example("four_seasons_99_years.inp"), tmp.File("x.inp"),
+                               std::filesystem::copy_options::overwrite_existing);
+    return Files(tmp);
+}
+
+// Whether every file present is `run`'s own.
+bool AllFrom(const FileSet& state, const FileSet& run) {
+    for (const auto& [name, bytes] : state)
+        if (bytes && bytes != run.at(name)) return false;
+    return true;
+}
+
+// A run in one go commits its list (rename 1), then the result, frequency
+// and marker files (renames 2 to 4). Killed before each, the name holds one
+// run's files; the earlier frequency file and marker are gone before the new
+// result file takes the name. The next run of x completes and removes the
+// killed run's temporary files.
+TEST(KilledCommit, TheFilesUnderTheNameAreAlwaysOneRunsOnly) {
+    for (int renames = 1; renames <= 4; ++renames) {
+        SCOPED_TRACE("killed before rename " + std::to_string(renames));
+        TempFolder tmp;
+        const FileSet earlier = EarlierRun(tmp);
+        RunnerProcess killed(tmp.Path(), {"x.inp"}, {{"STOP_AT_RENAME", std::to_string(renames)}});
+        ASSERT_TRUE(killed.WaitStopped()) << killed.Err();
+        killed.Kill();
+        const FileSet left = Files(tmp);
+        EXPECT_FALSE(Temporaries(tmp).empty());
+        if (!left.at("x.frq")) {
+            // The frequency text of what is left: none, never the other run's.
+            const ToolRun table = RunTool(KORVANE_GROUP_TOOL, "table 13 x.res", tmp);
+            EXPECT_EQ(table.status, 1);
+            EXPECT_NE(table.err.find("could not be opened"), std::string::npos) << table.err;
+        }
+
+        RunnerProcess next(tmp.Path(), {"x.inp"});
+        ASSERT_EQ(next.ExitStatus(), 0) << next.Err();
+        const FileSet fresh = Files(tmp);
+        EXPECT_TRUE(Temporaries(tmp).empty());
+        EXPECT_TRUE(AllFrom(left, earlier) || AllFrom(left, fresh));
+        // Exactly: killed before its list, the earlier run's; then, once the
+        // earlier marker and frequency file are gone, one result file alone;
+        // then the new run's files as they take their names.
+        const std::optional<std::string> none;
+        const FileSet expected[] = {
+            earlier,
+            {{"x.res", earlier.at("x.res")}, {"x.frq", none}, {"x.trf", none}},
+            {{"x.res", fresh.at("x.res")}, {"x.frq", none}, {"x.trf", none}},
+            {{"x.res", fresh.at("x.res")}, {"x.frq", fresh.at("x.frq")}, {"x.trf", none}},
+        };
+        EXPECT_EQ(left, expected[renames - 1]);
+    }
+}
+
+// SIGINT, SIGTERM and SIGHUP: before the commit the run is undone, inside it
+// the commit finishes; either way no temporary file stays and the program
+// ends by the signal.
+TEST(SignalledCommit, FinishesOrIsUndoneAndLeavesNoTemporaryFile) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        for (const int renames : {1, 3}) {
+            SCOPED_TRACE("signal " + std::to_string(signal) + " before rename " + std::to_string(renames));
+            TempFolder tmp;
+            const FileSet earlier = EarlierRun(tmp);
+            RunnerProcess run(tmp.Path(), {"x.inp"}, {{"STOP_AT_RENAME", std::to_string(renames)}});
+            ASSERT_TRUE(run.WaitStopped()) << run.Err();
+            run.Signal(signal);
+            run.Signal(SIGCONT);
+            const int status = run.Wait();
+            ASSERT_TRUE(WIFSIGNALED(status)) << status;
+            EXPECT_EQ(WTERMSIG(status), signal);
+            EXPECT_TRUE(Temporaries(tmp).empty());
+            const FileSet left = Files(tmp);
+            if (renames == 1) {
+                EXPECT_EQ(left, earlier);  // undone
+            } else {
+                RunnerProcess again(tmp.Path(), {"x.inp"});
+                ASSERT_EQ(again.ExitStatus(), 0);
+                EXPECT_EQ(left, Files(tmp));  // finished: the new run's files, all three
+            }
+        }
+    }
+}
+
+// A series killed at any of its commits holds whole years: every year it
+// holds has all its season blocks, in the result and the frequency file.
+TEST(KilledSeries, HoldsWholeYearsOnly) {
+    // Year 1 commits its list, result and frequency files (renames 1 to 3),
+    // each later year its list after its additions (rename 3 + year - 1).
+    for (const int renames : {1, 3, 4, 5}) {
+        SCOPED_TRACE("killed before rename " + std::to_string(renames));
+        TempFolder tmp;
+        std::filesystem::copy_file(Example("year_by_year.inp"), tmp.File("s.inp"));
+        RunnerProcess series(tmp.Path(), {"--series", "s.inp"}, {{"STOP_AT_RENAME", std::to_string(renames)}});
+        ASSERT_TRUE(series.WaitStopped()) << series.Err();
+        series.Kill();
+        if (!std::filesystem::exists(tmp.File("s.res"))) {
+            EXPECT_LE(renames, 2);
+            continue;
+        }
+        std::map<int, int> blocks;  // year: season blocks
+        for (const std::string& line : ReadTextLines(tmp.File("s.res")))
+            if (line.rfind("  YEAR: ", 0) == 0) ++blocks[std::stoi(line.substr(8, 4))];
+        const int years = renames <= 3 ? 1 : renames - 2;
+        ASSERT_EQ(static_cast<int>(blocks.size()), years + 1);
+        for (const auto& [year, count] : blocks) EXPECT_EQ(count, 2) << "year " << year;
+        if (renames == 3) {
+            EXPECT_FALSE(std::filesystem::exists(tmp.File("s.frq")));  // killed before it took its name
+            continue;
+        }
+        int frequencyBlocks = 0;
+        for (const std::string& line : ReadTextLines(tmp.File("s.frq")))
+            if (line == " #") ++frequencyBlocks;
+        EXPECT_EQ(frequencyBlocks, years + 1);
+    }
+}
+
+}  // namespace
