@@ -52,7 +52,8 @@ private:
 //     is written in place.
 // Close is Finish then Commit; a writer that writes several files together
 // finishes them all before it commits any. The destructor closes a file still
-// open silently and removes a temporary file that was never put in place.
+// open silently, drops an addition never written and removes a temporary
+// file that was never put in place.
 class TextWriter {
 public:
     enum class Mode { Create, Append, Replace };
