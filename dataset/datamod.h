@@ -156,8 +156,8 @@ public:
     bool ReadErrorList(bool& found, std::int32_t& count);
     // The same for Warning.lst of the current folder, into WarningLines.
     bool ReadWarningList(bool& found, std::int32_t& count);
-    // The same for the text of a warning list read elsewhere (a series' own
-    // list, read through its hold on it); false (message shown) when too long.
+    // The same for the text of a warning list kept elsewhere (a series' own
+    // list, kept in memory by the run); false (message shown) when too long.
     bool ReadWarningText(const std::string& text, bool& found, std::int32_t& count);
 
     // --- run workflow and output page ---

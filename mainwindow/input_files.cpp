@@ -8,7 +8,6 @@
 #include "mainwindow/run_files.h"
 #include "mainwindow/warning_form.h"
 #include "model/model_run.h"
-#include "model/run_state.h"
 #include "platform/core/file_system.h"
 #include "platform/core/services.h"
 

@@ -8,11 +8,11 @@
 
 #include "dataset/datamod.h"
 #include "model/result_cells.h"
+#include "model/model_run.h"
 #include "model/result_file.h"
 #include "model/run_state.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/core/text_file.h"
-#include "model/model_run.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_folder.h"
 

@@ -128,7 +128,7 @@ TEST(KorvaneRunSharedFolder, RunsAtOnceFromOneFolderEachGiveTheirAnswerAlone) {
         }
     }
     EXPECT_EQ(wrong, 0);
-    // Only the lists of the last runs are left, no list set aside.
+    // Only the lists of the last runs are left, no hidden copy of one.
     for (const auto& entry : std::filesystem::directory_iterator(shared.Path()))
         EXPECT_EQ(entry.path().filename().string().find(".aside"), std::string::npos) << entry.path();
 }
