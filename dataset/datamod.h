@@ -7,6 +7,7 @@
 // At creation every number is 0, every text and line set empty, every flag false.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/arrays.h"
 
@@ -156,9 +157,11 @@ public:
     bool ReadErrorList(bool& found, std::int32_t& count);
     // The same for Warning.lst of the current folder, into WarningLines.
     bool ReadWarningList(bool& found, std::int32_t& count);
-    // The same for the text of a warning list kept elsewhere (a series' own
-    // list, kept in memory by the run); false (message shown) when too long.
+    // The same for the text of a warning list kept by the run itself, in
+    // memory; false (message shown) when too long.
     bool ReadWarningText(const std::string& text, bool& found, std::int32_t& count);
+    // The same for the lines of the error list the run's own check found.
+    bool TakeErrorLines(const std::vector<std::string>& lines, bool& found, std::int32_t& count);
 
     // --- run workflow and output page ---
     // Shows the text in a Yes/No box; true only for Yes (mainwindow/datamod_ask.cpp).

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dataset/list_files.h"
+#include "platform/core/file_identity.h"
 #include "platform/core/errors.h"
 #include "platform/core/extended.h"
 #include "platform/core/number_text.h"
@@ -191,16 +192,25 @@ std::vector<std::string> InputDataErrors(const TDataMod& d) {
     return e;
 }
 
-bool CheckInputData() {
-    const std::vector<std::string> errors = InputDataErrors(DataMod);
+std::vector<std::string> ErrorListLines(const TDataMod& data) {
+    std::vector<std::string> lines{kErrorListHeader, ""};
+    for (std::string& line : InputDataErrors(data)) lines.push_back(std::move(line));
+    return lines;
+}
+
+bool CheckInputData(std::vector<std::string>& lines, FileIdentity& written) {
+    lines = ErrorListLines(DataMod);
+    written = {};
     try {
-        TextWriter list(kErrorListName, TextWriter::Mode::Create);
-        list.WriteLine(kErrorListHeader);
-        list.WriteLine();
-        for (const std::string& line : errors) list.WriteLine(line);
-        list.Close();
+        // Whole or not at all: another run's reader never finds half a list.
+        TextWriter list(kErrorListName, TextWriter::Mode::Replace);
+        for (const std::string& line : lines) list.WriteLine(line);
+        list.Finish();
+        written = list.Written();
+        list.Commit();
     } catch (const InOutError& e) {
-        ShowMessage(e.what());
+        written = {};
+        ShowMessage(ListNotWrittenMessage(ListPath(kErrorListName), e));
         return false;
     }
     return true;

@@ -51,3 +51,7 @@ bool TDataMod::ReadWarningList(bool& found, std::int32_t& count) {
 bool TDataMod::ReadWarningText(const std::string& text, bool& found, std::int32_t& count) {
     return TakeList(SplitLines(text), WarningLines, found, count);
 }
+
+bool TDataMod::TakeErrorLines(const std::vector<std::string>& lines, bool& found, std::int32_t& count) {
+    return TakeList(lines, ErrorLines, found, count);
+}

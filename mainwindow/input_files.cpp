@@ -5,7 +5,7 @@
 
 #include "dataset/datamod.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/run_files.h"
+#include "mainwindow/save_run_file_rules.h"
 #include "mainwindow/warning_form.h"
 #include "model/model_run.h"
 #include "platform/core/file_system.h"
@@ -33,8 +33,7 @@ void TMainForm::InputOpen_Execute() {
         return;
     }
     // Opening a file ends any year-by-year series.
-    ModelRun.Abandon();
-    NewInput = true;
+    ModelRun.EndSeriesOnOpen();
     // The farmers'-response inputs as the file's Kf asks.
     if (DataMod.Kf == 0) {
         HideResponseInputs();

@@ -1,3 +1,4 @@
+#include "model/model_run.h"
 #include "mainwindow/main_form.h"
 
 #include <QClipboard>
@@ -208,7 +209,7 @@ void TMainForm::FormCreate() {
     // 6. Only here: each once-only warning is given once per start of the program.
     ClearOnceOnlyWarningFlags();
     // 7. The first Save/run starts from new input.
-    NewInput = true;
+    ModelRun.StartOver();
     // 8. The Input page's fields and its two help buttons.
     BuildInputPage();
     if (KrHelpButton != nullptr) {

@@ -95,7 +95,6 @@ public:
     std::string CurrentFolder;     // the current folder after a file dialog; the dialogs' next folder
     std::int32_t ErrorLineCount = 0;    // lines read from Error.lst
     std::int32_t WarningLineCount = 0;  // lines read from Warning.lst
-    bool NewInput = false;         // an input was opened (or output shown) since the last Save/run
     bool GraphNotMade = false;     // the last graph request found nothing to draw
     char SystemDecimalSeparator = '.';  // the system's decimal separator found at start-up
 
@@ -217,11 +216,12 @@ public:
     void InputOpen_Execute();
     // Save/run, in its steps: the input file's name with the page into the
     // data set and its checks (false: nothing more is done), the run or series
-    // prepared, the input file written and the run question (false: no run),
-    // the run (RunModel) and what follows it.
+    // prepared (true: it starts a new run or series), the input file written
+    // and the run question (false: no run), the run (RunModel) and what
+    // follows it.
     void InputSave_Execute();
     bool AskSaveRunInput();
-    void PrepareSaveRun();
+    bool PrepareSaveRun();
     bool SaveInputAndConfirm();
     void FinishSaveRun();
     void FilePrint_Execute();
@@ -229,20 +229,19 @@ public:
     // Asks for the input file's name (".INP"); true: write it. Sets DataMod.FileName, DialogCancelled.
     bool AskInputFileName();
     // The run control of one Save/run: input check, then the model. False when the
-    // command must end at once (a list could not be written or read, or the run
-    // failed and said so; message shown).
+    // command must end at once (the run failed and said so).
     bool RunModel();
-    // RunModel's part in the folder's turn: the full check, its list, and the
-    // model run with its list. False as RunModel.
+    // RunModel's part: the run's own full check and the model run, with the
+    // run's own errors and warnings taken for the Output tab. False as RunModel.
     bool CheckAndRun();
     // The year-by-year dialogue after a yearly run: the year's report, the
     // question whether to go on, and the end of the series after No, after the
     // last year or after a year beyond a lowered Ny.
     void AfterYearRun();
     // The end of a year-by-year series, whole on every path: its counters go,
-    // the next Save/run starts anew (NewInput), its own warnings go into
-    // RunWarnings, WarningLineCount and DataMod.WarningLines, the folder's
-    // Warning.lst is removed when it is still the series' list, and the
+    // the next Save/run starts anew, its own warnings go into RunWarnings,
+    // WarningLineCount and DataMod.WarningLines, the folder's Warning.lst is
+    // removed when it is still the series' list, and the
     // initial-state inputs are unlocked. A list that cannot be removed is
     // reported in a message, never raised.
     void EndAnnualSeries();
@@ -253,9 +252,6 @@ public:
     // used: a run still waiting to be shown counts as seen, as a showing of
     // the page would have made it, without its result taking the file's place.
     void SetPendingRunAside();
-    // The last yearly run passed the aquifer bottom and ended its series; the
-    // Output tab says that the annual calculations cannot be continued.
-    bool SeriesStoppedAtBottom = false;
     void CloseOutput_ButtonClick();
     void OutputSymbols_ButtonClick();
     QPlainTextEdit* Output_Memo = nullptr;        // result, frequency, error and group texts

@@ -1,28 +1,26 @@
-// The run control of Save/run: the full input check with its error list, the
-// model run (ModelRun) with its warning list, and the year-by-year dialogue
-// after each yearly run with the end of a series. Other windows and
-// korvane-run started from the same folder write lists of the same names
-// there: each list's write-and-read is done in the folder's turn (ListsTurn).
-// A series keeps its warnings itself and shows its own at its end, whatever
-// other runs did to the folder's list between its years.
+// The run control of Save/run: the run's own input check, the model run
+// (ModelRun) with its warnings, and the year-by-year dialogue after each
+// yearly run with the end of a series. What the window decides and shows
+// comes from the run itself; Error.lst and Warning.lst in the start-up
+// folder are the run's report, removed afterwards only while they are still
+// its own, so that other windows and korvane-run started from the same
+// folder each keep their own answer.
 #include <exception>
 
 #include "dataset/datamod.h"
-#include "dataset/input_checks.h"
 #include "dataset/list_files.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/run_files.h"
 #include "mainwindow/run_flags.h"
+#include "mainwindow/save_run_file_rules.h"
 #include "mainwindow/warning_form.h"
 #include "model/model.h"
 #include "model/model_run.h"
 #include "model/run_state.h"
+#include "platform/core/errors.h"
 #include "platform/core/file_system.h"
-#include "platform/core/folder_lock.h"
 #include "platform/core/number_text.h"
 #include "platform/core/services.h"
 
-bool RunJustDone = false;
 std::string SaveDataPath;
 std::string SeriesDataPath;
 
@@ -56,24 +54,11 @@ void WithdrawOutputView(TMainForm& f) {
 }  // namespace
 
 bool TMainForm::RunModel() {
-    // Only the run now starting can stop a series at the aquifer bottom.
-    SeriesStoppedAtBottom = false;
     // The progress memo of the run.
     WaitMemo->show();
     WaitMemo->clear();
     AddProgressLine(" Calculating .....");
-    try {
-        // From writing Error.lst to reading Warning.lst the start-up folder's
-        // lists are this run's alone; the turn ends before any question.
-        const ListsTurn turn(StartFolder);
-        if (!CheckAndRun()) return false;
-    } catch (const TurnNotTaken& e) {
-        WaitMemo->hide();
-        ShowMessage(std::string(e.what()) +
-                    " The input file was saved, but nothing was computed: use Save/run again when that run has "
-                    "ended.");
-        return false;
-    }
+    if (!CheckAndRun()) return false;
     if (!InputErrors) {
         GroupOpenButton->show();
         CloseOutput_Button->show();
@@ -89,41 +74,38 @@ bool TMainForm::RunModel() {
     if (!DataMod.SeriesPastFirstYear()) {
         // The show handler left the result file's name as the current file
         // name; the name goes on to the frequency file, which ends as the
-        // current file name.
+        // current file name. No marker of an earlier run stays beside them
+        // to claim a complete run.
         DataMod.FileName = ChangeExtension(DataMod.FileName, ".res");
         DeleteIfExists(DataMod.FileName);
+        DeleteIfExists(ChangeExtension(DataMod.FileName, ".trf"));
         DataMod.FileName = ChangeExtension(DataMod.FileName, ".frq");
         DeleteIfExists(DataMod.FileName);
-        const ListsTurn turn(StartFolder);
-        DeleteIfExists(kWarningListName);
+        const InFolder start(StartFolder);
+        ModelRun.RemoveOwnWarningList();
     }
     return true;
 }
 
 bool TMainForm::CheckAndRun() {
-    // The full input check.
-    if (!CheckInputData()) {
+    // The full input check; the folder's Error.lst is its report, removed
+    // again while it is still this run's.
+    const TInputCheck check = ModelRun.CheckInput();
+    InputErrors = false;
+    if (!DataMod.TakeErrorLines(check.lines, InputErrors, ErrorLineCount)) {
         WaitMemo->hide();
         return false;
     }
-    const bool listRead = DataMod.ReadErrorList(InputErrors, ErrorLineCount);
-    DeleteIfExists(kErrorListName);
-    if (!listRead) {
-        // Without the list nobody knows whether the input is sound: no run.
-        WaitMemo->hide();
-        return false;
-    }
-    RunJustDone = true;
+    ModelRun.RemoveOwnErrorList();
     if (InputErrors) return true;
     try {
         ModelRun.Run(DataMod.FileName);
     } catch (const std::exception& e) {
         // The model has left the earlier files (and a series' earlier years)
         // as they were: nothing of this run is pending for the Output tab.
-        RunJustDone = false;
         WithdrawOutputView(*this);
         WaitMemo->hide();
-        ShowMessage(e.what());
+        ShowMessage(MessageNamingFile(e));
         if (dynamic_cast<const SeriesFileChangedError*>(&e) != nullptr) {
             // The series cannot go on in files that are no longer its own.
             EndAnnualSeries();
@@ -136,12 +118,11 @@ bool TMainForm::CheckAndRun() {
     RunWarnings = false;
     if (DataMod.Ky == 0) {
         // A series keeps its warnings until the series ends.
-        const bool warningsRead = DataMod.ReadWarningList(RunWarnings, WarningLineCount);
-        DeleteIfExists(kWarningListName);
-        if (!warningsRead) {
+        if (!DataMod.ReadWarningText(ModelRun.warnings.Text(), RunWarnings, WarningLineCount)) {
             WaitMemo->hide();
             return false;
         }
+        ModelRun.RemoveOwnWarningList();
     }
     return true;
 }
@@ -154,11 +135,6 @@ void TMainForm::AfterYearRun() {
     const std::int32_t years = DataMod.Ny;
     // The series' result file, named after its first input.
     const std::string resName = ChangeExtension(DataMod.OutputBaseName, ".res");
-    // The input file written for this year, under the name and extension it
-    // was written with: the series' first input after year 1, otherwise the
-    // file saved in this Save/run.
-    if (year == 1) DataMod.YearInputFile = DataMod.OutputBaseName;
-
     if (yearsRemain) {
         // Years remain: the year's report and the question.
         ShowMessage("By setting the yearly calculation index Ky equal to 1 you have requested Korvane calculations "
@@ -193,27 +169,26 @@ void TMainForm::EndAnnualSeries() {
     // The series ends whatever becomes of its list: its counters go, and the
     // next Save/run begins a new run or series, so that no run continues the
     // ended series' files.
-    NewInput = true;
     RunWarnings = false;
     std::string text;
     if (ModelRun.EndSeries(text)) DataMod.ReadWarningText(text, RunWarnings, WarningLineCount);
     try {
         // The list lies in the start-up folder, whichever folder a dialog left current.
-        const ListsTurn turn(StartFolder);
-        ModelRun.RemoveSeriesList();
+        const InFolder start(StartFolder);
+        ModelRun.RemoveOwnWarningList();
     } catch (const KorvaneError& e) {
         // The series has its warnings; only the folder's copy of them stays.
-        ShowMessage(e.what());
+        ShowMessage(MessageNamingFile(e));
     }
     // The input rules unlock the initial-state inputs.
     ApplyInputRules();
 }
 
 void TMainForm::DiscardAbandonedSeriesList() {
-    if (!ModelRun.HasSeriesList()) return;
+    if (!ModelRun.HasOwnWarningList()) return;
     try {
-        const ListsTurn turn(StartFolder);
-        ModelRun.RemoveSeriesList();
+        const InFolder start(StartFolder);
+        ModelRun.RemoveOwnWarningList();
     } catch (const KorvaneError&) {
         // The program is ending: a list left behind is replaced by the next run.
     }

@@ -7,7 +7,7 @@
 #include "dataset/datamod.h"
 #include "dataset/input_checks.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/run_files.h"
+#include "mainwindow/save_run_file_rules.h"
 #include "mainwindow/run_flags.h"
 #include "mainwindow/warning_form.h"
 #include "model/model_run.h"
@@ -39,12 +39,11 @@ private:
 
 void TMainForm::InputSave_Execute() {
     if (!AskSaveRunInput()) return;
-    const bool newInputBefore = NewInput;
-    PrepareSaveRun();
+    const bool started = PrepareSaveRun();
     ProgressMemoOnError memoGuard(WaitMemo);
     if (!SaveInputAndConfirm()) {
         // Nothing was run, so no series was started.
-        NewInput = newInputBefore;
+        if (started) ModelRun.StartNotRun();
         memoGuard.Disarm();
         return;
     }
@@ -90,10 +89,9 @@ bool TMainForm::AskSaveRunInput() {
         // list, and the run in one go simply replaces it.
         if (DataMod.SeriesPastFirstYear() && DataMod.Ky == 0) EndAnnualSeries();
 
-        // A new run or series clears the series state.
-        if (NewInput) ModelRun.Reset();
-        // The input the result is named after: in a series, its first year's.
-        if (DataMod.AnnualStep < 2) DataMod.OutputBaseName = DataMod.FileName;
+        // A new run or series clears the series state; the result is named
+        // after the input, in a series after its first year's.
+        ModelRun.TakeInput(DataMod.FileName);
         // The folders of this save and of the run; the dialog left the chosen file's folder current.
         CurrentFolder = ::CurrentFolder();
         if (DataMod.AnnualStep < 2) DataFolder = CurrentFolder;
@@ -113,22 +111,21 @@ bool TMainForm::AskSaveRunInput() {
     }
 }
 
-void TMainForm::PrepareSaveRun() {
+bool TMainForm::PrepareSaveRun() {
     // The dialogs open next in the folder of this save.
     CurrentFolder = ::CurrentFolder();
     SetDialogFolders(CurrentFolder);
     // Error.lst and Warning.lst are written and read in the start-up folder.
     EnterFolder(StartFolder);
     ModelRun.TakeModeFromKy();
-    if (NewInput) {
-        ModelRun.Start(DataMod.FileName);
-        NewInput = false;
-    }
+    const bool start = ModelRun.NewInput();
+    if (start) ModelRun.Start(DataMod.FileName);
     // No drains, no drainage flows.
     if (DataMod.Kd == 0) {
         DataMod.QH1 = 0;
         DataMod.QH2 = 0;
     }
+    return start;
 }
 
 bool TMainForm::SaveInputAndConfirm() {
@@ -158,7 +155,6 @@ void TMainForm::FinishSaveRun() {
     // locks lifted) before the Output tab shows it.
     if (DataMod.AnnualMode) {
         if (RunState.AquiferBottomReached) {
-            SeriesStoppedAtBottom = true;
             EndAnnualSeries();
         } else {
             AfterYearRun();

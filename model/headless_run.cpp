@@ -4,18 +4,15 @@
 #include "model/headless_run.h"
 
 #include "dataset/datamod.h"
-#include "dataset/input_checks.h"
 #include "model/model.h"
 #include "model/model_run.h"
 #include "platform/core/errors.h"
-#include "platform/core/extended.h"
 #include "platform/core/file_system.h"
-#include "platform/core/folder_lock.h"
 
 namespace {
 
-// Reads the input file, checks it and sets UInput as Save/run of the page would.
-// Returns Done when the data set may be run.
+// Reads the input file and checks it as Save/run of the page would; the
+// verdict is the check's own. Returns Done when the data set may be run.
 HeadlessOutcome PrepareRun(const std::string& path, std::string& message) {
     TDataMod& d = DataMod;
     d.FileName = path;
@@ -24,19 +21,13 @@ HeadlessOutcome PrepareRun(const std::string& path, std::string& message) {
         return HeadlessOutcome::Failed;
     }
     d.FileName = path;
-    if (!CheckInputData()) {
-        message = "Error.lst could not be written.";
-        return HeadlessOutcome::Failed;
+    const TInputCheck check = ModelRun.CheckInput();
+    if (!check.errors) return HeadlessOutcome::Done;
+    // Without its list in the folder the errors are said here.
+    if (!ModelRun.HasOwnErrorList()) {
+        for (std::size_t i = 2; i < check.lines.size(); ++i) message += (i > 2 ? "\n" : "") + check.lines[i];
     }
-    bool found = false;
-    std::int32_t count = 0;
-    if (!d.ReadErrorList(found, count)) {
-        message = "Error.lst could not be read.";
-        return HeadlessOutcome::Failed;
-    }
-    if (found) return HeadlessOutcome::InputErrors;
-    for (int s = 1; s <= d.Ns; ++s) UInput[s] = static_cast<double>(1 - Extended(d.A[s]) - d.B[s]);
-    return HeadlessOutcome::Done;
+    return HeadlessOutcome::InputErrors;
 }
 
 // A series ends whole on every path; its list stays in the folder, as every
@@ -67,12 +58,9 @@ HeadlessOutcome RunSeries(const std::string& path, std::string& message) {
 HeadlessOutcome RunInputFileHeadless(const std::string& inputFile, bool series, std::string& message) {
     message.clear();
     try {
-        // The folder's lists are this run's from the first written to the last
-        // read: other runs from the folder wait for their turn meanwhile. A run
-        // without a user's answers takes no longer than the model does.
-        const FolderLock turn(".");
         // The results land beside the name given, also when it is a link to a file elsewhere.
         const std::string path = AbsolutePath(inputFile);
+        ModelRun.StartOver();
         const HeadlessOutcome prepared = PrepareRun(path, message);
         if (prepared != HeadlessOutcome::Done) return prepared;
         if (series != (DataMod.Ky == 1)) {
@@ -80,7 +68,7 @@ HeadlessOutcome RunInputFileHeadless(const std::string& inputFile, bool series, 
                              : "The input file asks for a year-by-year series (Ky = 1): use --series.";
             return HeadlessOutcome::Failed;
         }
-        ModelRun.Reset();
+        ModelRun.TakeInput(path);
         ModelRun.TakeModeFromKy();
         ModelRun.Start(path);
         if (!series) {
@@ -88,8 +76,6 @@ HeadlessOutcome RunInputFileHeadless(const std::string& inputFile, bool series, 
             return HeadlessOutcome::Done;
         }
         return RunSeries(path, message);
-    } catch (const TurnNotTaken& e) {
-        message = std::string(e.what()) + " Nothing was run.";
     } catch (const std::exception& e) {
         if (DataMod.AnnualMode) EndSeries();
         message = MessageNamingFile(e);

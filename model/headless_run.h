@@ -7,17 +7,18 @@
 
 enum class HeadlessOutcome {
     Done = 0,         // the run or series was computed (also when stopped at the aquifer bottom)
-    InputErrors = 2,  // the full input check listed errors in Error.lst
+    InputErrors = 2,  // the full input check found errors (listed in Error.lst)
     Failed = 1,       // any other error; its text is in `message`
 };
 
-// Runs `inputFile` from the current folder (where Error.lst and Warning.lst
-// are written and kept), holding the folder's turn (FolderLock) throughout, so
-// that runs started from one folder never mix their lists. With `series` the
-// file must have Ky = 1 and each yearly run reads the unchanged file again;
-// without it Ky must be 0. The result, frequency and marker files land beside
-// the name given, without links resolved. A wait for the turn that is given
-// up, a series whose files another program changed between its years, and
-// every other error are Failed, with the text in `message` (an input/output
-// error's text followed by the file it concerns).
+// Runs `inputFile` from the current folder, where Error.lst and Warning.lst
+// are written and kept as the run's report; the verdict comes from the run's
+// own check, never from a list read back, so runs started at once from one
+// folder each give their own answer. With `series` the file must have Ky = 1
+// and each yearly run reads the unchanged file again; without it Ky must be
+// 0. The result, frequency and marker files land beside the name given,
+// without links resolved. Input errors whose list could not be written are
+// given in `message`, one a line. A series whose files another program
+// changed between its years, and every other error, are Failed, with the
+// text in `message` (an input/output error's text followed by its file).
 HeadlessOutcome RunInputFileHeadless(const std::string& inputFile, bool series, std::string& message);

@@ -185,18 +185,9 @@ void WriteMarkerFile() {
 }
 
 // After a failure the run's files are undone (a file written whole is removed
-// before it replaces the earlier one, a series' addition is cut off). A list
-// the call wrote to is still written, so that it holds what was given before
-// the failure; a run the user ends by a signal leaves nothing behind.
-void AbandonRunFiles(bool listInUse) {
-    ModelRun.files.Abandon();
-    if (!listInUse || !WarnFile.IsOpen() || TerminationRequested()) return;
-    try {
-        ModelRun.SaveWarningList();
-    } catch (const KorvaneError&) {
-        // the error that ended the run is the one to report
-    }
-}
+// before it replaces the earlier one, a series' addition is cut off), its
+// warning list with them: what stands in the folder is an earlier run's.
+void AbandonRunFiles() { ModelRun.files.Abandon(); }
 
 // Ctrl-C, a closed terminal or a kill ends the run at its next step, undone.
 void StopWhenTerminationRequested() {
@@ -295,16 +286,15 @@ void RunCalculation() {
     // computed again, and the current file name at the input file: no output
     // file of this call is there to be named.
     const TSeriesCarry before = KeepSeriesCarry();
+    const TWarningsGiven given = KeepWarningsGiven();
     const std::string inputFile = d.FileName;
     // A signal meanwhile ends the process only once the call has undone or
     // committed its files.
     const TerminationDeferred signalsWait;
-    bool listInUse = false;  // the call got past its guard and writes the list
     try {
         // Everything below divides by or indexes with Ns; the full check guarantees 1 to 4.
         if (d.Ns < 1 || d.Ns > 4) throw RangeError();
         CheckYearlyRun();
-        listInUse = true;
         InitRunState();
         LoadRunInputs();
         OpenOutputFiles();
@@ -330,21 +320,24 @@ void RunCalculation() {
         }
         if (!stopped && (d.Ky != 1 || d.AnnualPhase == 2)) WriteMarkerFile();
         StopWhenTerminationRequested();
-        // The list is written once the run's files are complete, before any of
-        // them is put in place; a signal up to then undoes the run, one during
-        // the commit waits for its end.
+        // The list is written once the run's files are complete, and takes
+        // its name with them: a signal up to then undoes the run and leaves
+        // the folder's list as it was, one during the commit waits for its end.
         ModelRun.files.Commit([] {
-            ModelRun.SaveWarningList();
+            StopWhenTerminationRequested();
+            ModelRun.PrepareWarningList();
             StopWhenTerminationRequested();
         });
     } catch (const FileChangedError& e) {
-        AbandonRunFiles(listInUse);
+        AbandonRunFiles();
         PutBackSeriesCarry(before);
+        PutBackWarningsGiven(given);
         d.FileName = inputFile;
         RefuseChangedSeriesFile(e);
     } catch (...) {
-        AbandonRunFiles(listInUse);
+        AbandonRunFiles();
         PutBackSeriesCarry(before);
+        PutBackWarningsGiven(given);
         d.FileName = inputFile;
         throw;
     }

@@ -47,6 +47,15 @@ void TRunFiles::PutInPlace() {
     Res.Commit();
     Frq.Commit();
     Trf.Commit();
+    listError.reset();
+    if (listReady) {
+        listReady = false;
+        try {
+            Warn.Commit();
+        } catch (const InOutError& e) {
+            listError = e;
+        }
+    }
     resSeries = Res.Written();
     frqSeries = Frq.Written();
 }
@@ -55,4 +64,6 @@ void TRunFiles::Abandon() noexcept {
     Res.Abandon();
     Frq.Abandon();
     Trf.Abandon();
+    Warn.Abandon();
+    listReady = false;
 }

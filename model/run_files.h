@@ -1,10 +1,13 @@
 #pragma once
-// The result, frequency and marker files of one call of the run driver, put
-// in place together. A run in one go and a series' first year write them
+// The result, frequency and marker files of one call of the run driver, and
+// its warning list, put in place together. A run in one go and a series' first year write them
 // whole beside the earlier files of that name; a later year of a series adds
 // its blocks to the series' files in one write each, after the year is
 // computed, and only to the files the series itself wrote.
+#include <optional>
 #include <string>
+
+#include "platform/core/errors.h"
 
 #include "platform/core/file_identity.h"
 #include "platform/core/text_file.h"
@@ -14,6 +17,11 @@ public:
     TextWriter Res;  // the result file (.res)
     TextWriter Frq;  // the frequency file (.frq)
     TextWriter Trf;  // the end-of-run marker (.trf)
+    TextWriter Warn; // the warning list (Warning.lst)
+    bool listReady = false;  // Warn is written whole and waits to be put in place
+    // The warning list could not be put in place (something else stands
+    // under its name): the call's other files are in place all the same.
+    std::optional<InOutError> listError;
 
     // Opens the result and frequency files named after `base`: written whole,
     // or, with `append`, added to the series' files as the previous year left
@@ -31,7 +39,9 @@ public:
     // name are all the earlier run's, all this run's, or one run's files with
     // the others removed, never a mix of two runs. `beforeCommit` runs once
     // the files are complete and before any is put in place (the warning
-    // list is written then). Throws InOutError (the files undone).
+    // list is written beside its name then); the list takes its name last,
+    // inside the held signals, so that an undone run leaves no list of its
+    // own. Throws InOutError (the files undone).
     template <typename Before>
     void Commit(Before beforeCommit) {
         FinishAll();

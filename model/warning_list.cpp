@@ -95,3 +95,27 @@ void ClearOnceOnlyWarningFlags() {
     for (int s = 1; s <= 4; ++s) RunState.DrainReuseWarned[s] = false;
 }
 
+
+TWarningsGiven KeepWarningsGiven() {
+    const TRunState& r = RunState;
+    TWarningsGiven given;
+    given.list = WarnFile;
+    given.header = r.WarningHeaderWritten;
+    given.krChange = r.KrChangeReported;
+    given.irrigationReduced = r.IrrigationReducedReported;
+    given.pumpingReduced = r.PumpingReducedReported;
+    given.areaReduced = r.AreaReducedReported;
+    for (int s = 1; s <= 4; ++s) given.drainReuse[s - 1] = r.DrainReuseWarned[s];
+    return given;
+}
+
+void PutBackWarningsGiven(const TWarningsGiven& given) {
+    TRunState& r = RunState;
+    WarnFile = given.list;
+    r.WarningHeaderWritten = given.header;
+    r.KrChangeReported = given.krChange;
+    r.IrrigationReducedReported = given.irrigationReduced;
+    r.PumpingReducedReported = given.pumpingReduced;
+    r.AreaReducedReported = given.areaReduced;
+    for (int s = 1; s <= 4; ++s) r.DrainReuseWarned[s] = given.drainReuse[s - 1];
+}

@@ -53,3 +53,14 @@ void WriteDrainReuseWarning(int year, int season);
 void WriteIrrigationReducedWarning();
 void WritePumpingReducedWarning();
 void WriteAreaReducedWarning();
+
+// The once-only warnings given so far and the run's list, as a call of the
+// run driver found them: a call that fails puts them back, so that a warning
+// counts as given only once a run that completed has given it.
+struct TWarningsGiven {
+    TWarningList list;
+    bool header = false, krChange = false, irrigationReduced = false, pumpingReduced = false, areaReduced = false;
+    bool drainReuse[4] = {false, false, false, false};
+};
+TWarningsGiven KeepWarningsGiven();
+void PutBackWarningsGiven(const TWarningsGiven& given);

@@ -5,7 +5,7 @@
 #include "dataset/datamod.h"
 #include "mainwindow/application_windows.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/run_files.h"
+#include "mainwindow/save_run_file_rules.h"
 #include "mainwindow/output_symbols_form.h"
 #include "output/page/file_name_restorer.h"
 #include "platform/core/file_system.h"

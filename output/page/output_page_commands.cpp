@@ -1,8 +1,9 @@
 // The Output page's commands: Open output file, Close output and Symbols.
+#include "model/model_run.h"
 #include "dataset/datamod.h"
 #include "mainwindow/application_windows.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/run_files.h"
+#include "mainwindow/save_run_file_rules.h"
 #include "mainwindow/output_symbols_form.h"
 #include "mainwindow/warning_form.h"
 #include "output/page/output_page_memo.h"
@@ -58,16 +59,9 @@ void TMainForm::OutputOpen_Execute() {
 }
 
 void TMainForm::CloseOutput_ButtonClick() {
-    // What is left of an ended series' state goes here. A series under way
-    // keeps its year and its flags, so the next Save/run computes the next
-    // year rather than a "year 0" on the live list and year count. The
-    // output view itself stays as it is, so the page shows the same output
-    // when it is shown again.
-    const bool seriesUnderWay = DataMod.AnnualMode && !DataMod.AnnualEnded;
-    if (!seriesUnderWay) {
-        DataMod.AnnualStep = 0;
-        DataMod.AnnualEnded = false;
-    }
+    // What is left of an ended series' state goes. The output view itself
+    // stays as it is, so the page shows the same output when it is shown again.
+    ModelRun.CloseOutput();
     PageControl1->setCurrentWidget(Input_TabSheet);
 }
 

@@ -3,7 +3,7 @@
 // for its graph.
 #include "dataset/datamod.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/run_files.h"
+#include "mainwindow/save_run_file_rules.h"
 #include "output/page/file_name_restorer.h"
 #include "output/core/group_commands.h"
 #include "output/core/group_files.h"

@@ -3,8 +3,9 @@
 // is filled here too. A file the user opens sets the run aside instead.
 #include "dataset/datamod.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/run_files.h"
+#include "mainwindow/save_run_file_rules.h"
 #include "mainwindow/run_flags.h"
+#include "model/model_run.h"
 #include "mainwindow/warning_form.h"
 #include "output/page/output_page_memo.h"
 #include "platform/core/file_system.h"
@@ -29,19 +30,10 @@ void ShowWarningWindow(const LineSet& lines, std::int32_t count) {
     WarningForm->raise();
 }
 
-// The next Save/run starts a new run or series, except while a series that
-// has computed a year goes on: a look at its intermediate results, or an
-// input error in a later year, must not make the next Save/run start again
-// from year 1 and rewrite the series' files. A series whose first year failed
-// the check still starts again.
-bool ASeriesGoesOn() { return DataMod.SeriesPastFirstYear() && !DataMod.AnnualEnded; }
-
 }  // namespace
 
 void TMainForm::SetPendingRunAside() {
-    if (!RunJustDone) return;
-    if (!ASeriesGoesOn()) NewInput = true;
-    RunJustDone = false;
+    if (ModelRun.RunJustDone()) ModelRun.RunShown();
 }
 
 void TMainForm::Output_TabSheetShow() {
@@ -66,8 +58,8 @@ void TMainForm::Output_TabSheetShow() {
         }
     }
     // Only a finished run is consumed here.
-    if (!RunJustDone) return;
-    if (!ASeriesGoesOn()) NewInput = true;
+    if (!ModelRun.RunJustDone()) return;
+    ModelRun.RunSeen();
     DataMod.FileName = ChangeExtension(DataMod.OutputBaseName, ".res");
     // The run was stopped by the full input check.
     if (InputErrors) {
@@ -80,7 +72,7 @@ void TMainForm::Output_TabSheetShow() {
         text.emplace_back(" Please adjust the input.");
         SetMemoLines(Output_Memo, text);
         Output_Memo->show();
-        RunJustDone = false;
+        ModelRun.RunShown();
         return;
     }
     // The run's warnings, shown once: the flag goes as soon as the window is filled.
@@ -90,7 +82,7 @@ void TMainForm::Output_TabSheetShow() {
         RunWarnings = false;
     }
     // A yearly run stopped at the aquifer bottom (its series has ended by now).
-    if (SeriesStoppedAtBottom) {
+    if (ModelRun.StoppedAtBottom()) {
         ShowMessage("The watertable reached the bottom of the aquifer. The output can be partially seen, but the "
                     "annual calculations cannot be continued. Please adjust the input and start the annual "
                     "procedure again.");
@@ -112,5 +104,5 @@ void TMainForm::Output_TabSheetShow() {
     ViewGraph_Button->hide();
     SaveGroupButton->hide();
     // The run is consumed.
-    RunJustDone = false;
+    ModelRun.RunShown();
 }

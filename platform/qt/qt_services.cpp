@@ -6,7 +6,6 @@ QtServices::QtServices() {
     SetProgressSink(&progress);
     SetFileDialogService(&fileDialogs);
     SetPrintService(&printer);
-    SetWaitService(&wait);
 }
 
 QtServices::~QtServices() {
@@ -15,5 +14,4 @@ QtServices::~QtServices() {
     SetProgressSink(nullptr);
     SetFileDialogService(nullptr);
     SetPrintService(nullptr);
-    SetWaitService(nullptr);
 }

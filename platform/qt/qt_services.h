@@ -1,14 +1,12 @@
 #pragma once
 // The window half of the platform services, installed together by the
 // program's main block: message boxes, the repainting pause, the progress
-// memo, the file dialogs, the print command and the wait for another run's
-// turn. The destructor uninstalls them.
+// memo, the file dialogs and the print command. The destructor uninstalls them.
 #include "platform/qt/file_dialog_service.h"
 #include "platform/qt/memo_progress_sink.h"
 #include "platform/qt/message_box_service.h"
 #include "platform/qt/pause_service.h"
 #include "platform/qt/print_service.h"
-#include "platform/qt/wait_box_service.h"
 
 class QtServices {
 public:
@@ -22,5 +20,4 @@ public:
     MemoProgressSink progress;  // its memo is set once the main window exists
     QtFileDialogService fileDialogs;
     LpPrintService printer;
-    WaitBoxService wait;
 };

@@ -1,6 +1,7 @@
 // The check before saving and the full input check (Error.lst).
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,7 +48,11 @@ TEST(InputChecks, ErrorListHoldsEveryFailureInOrder) {
     TempFolder folder;
     DataModScope scope(d);
     const int filesBefore = OpenFileCount();
-    ASSERT_TRUE(CheckInputData());
+    Lines lines;
+    FileIdentity written;
+    ASSERT_TRUE(CheckInputData(lines, written));
+    EXPECT_TRUE(written.Known());
+    EXPECT_EQ(lines, ErrorListLines(d));
     EXPECT_EQ(OpenFileCount(), filesBefore);
     EXPECT_EQ(folder.Read("Error.lst"),
               " THE FOLLOWING ERRORS WERE FOUND IN THE INPUT FILE:\r\n"
@@ -294,17 +299,32 @@ TEST(InputChecks, ChecksChangeNothingInTheDataSet) {
     DataModScope scope(d);
     bool ok = true;
     CheckBeforeSave(ok);
-    ASSERT_TRUE(CheckInputData());
+    Lines lines;
+    FileIdentity written;
+    ASSERT_TRUE(CheckInputData(lines, written));
     ExpectSameDataSet(d, DataMod);
 }
 
-TEST(InputChecks, AnErrorListThatCannotBeCreatedIsReported) {
+// The list is the run's report, not its verdict: a list that cannot be
+// written is said once, naming its full path, and the check's lines are still
+// there to decide from.
+TEST(InputChecks, AnErrorListThatCannotBeWrittenIsSaidAndTheFindingsStay) {
     RecordingServices services;
     TempFolder folder;
     ::mkdir(folder.File("Error.lst").c_str(), 0755);
-    DataModScope scope(SampleDataSet());
-    EXPECT_FALSE(CheckInputData());
-    EXPECT_EQ(services.messages, Lines{InOutError(IoCause::AccessDenied).what()});
+    TDataMod d = SampleDataSet();
+    d.EpU[2] = 0;
+    DataModScope scope(d);
+    Lines lines;
+    FileIdentity written;
+    EXPECT_FALSE(CheckInputData(lines, written));
+    EXPECT_FALSE(written.Known());
+    EXPECT_EQ(lines, ErrorListLines(d));
+    EXPECT_EQ(lines.size(), 3u);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].rfind("The list \"" + folder.File("Error.lst") + "\" could not be written: ", 0), 0u)
+        << services.messages[0];
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File("Error.lst")));
 }
 
 }  // namespace

@@ -119,14 +119,16 @@ TEST(ErrorListRoad, TheFullCheckWritesAndTheReaderTakesIt) {
     DataModScope scope(SampleDataSet());
     bool found = true;
     std::int32_t count = 0;
-    ASSERT_TRUE(CheckInputData());
+    std::vector<std::string> lines;
+    FileIdentity written;
+    ASSERT_TRUE(CheckInputData(lines, written));
     ASSERT_TRUE(DataMod.ReadErrorList(found, count));
     EXPECT_FALSE(found);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(DataMod.ErrorLines.Length(), 0);
 
     DataMod.EpU[2] = 0;
-    ASSERT_TRUE(CheckInputData());
+    ASSERT_TRUE(CheckInputData(lines, written));
     ASSERT_TRUE(DataMod.ReadErrorList(found, count));
     EXPECT_TRUE(found);
     EXPECT_EQ(count, 3);

@@ -31,7 +31,8 @@ TEST_F(RoadTest, AFailedRunKeepsTheEarlierRunAndShowsNothingAsItsOutput) {
         SaveRun(Data("run"));
     }
     ASSERT_GE(services.messages.size(), 2u);
-    EXPECT_EQ(services.messages[services.messages.size() - 2], "Disk full");
+    // The cause names its file, as korvane-run names it.
+    EXPECT_EQ(services.messages[services.messages.size() - 2], "Disk full: \"" + Data("run.res") + "\".");
     EXPECT_EQ(Last(services.messages), kRunFailed);
     EXPECT_EQ(Bytes(Data("run.res")), res);
     EXPECT_EQ(Bytes(Data("run.frq")), frq);
@@ -40,7 +41,7 @@ TEST_F(RoadTest, AFailedRunKeepsTheEarlierRunAndShowsNothingAsItsOutput) {
                                                            "run.trf"}));
     EXPECT_FALSE(Shown(MainForm->WaitMemo));
     EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
-    EXPECT_FALSE(RunJustDone);
+    EXPECT_FALSE(ModelRun.RunJustDone());
     EXPECT_EQ(DataMod.FileName, Data("run.INP"));  // what Print hands on: no output file of this run
 
     // The Output tab: no result at all, not the earlier run's as this one's.
@@ -81,7 +82,7 @@ TEST_F(RoadTest, AFailedYearOfASeriesIsComputedAgainByTheNextSaveRun) {
     EXPECT_TRUE(DataMod.AnnualMode);
     EXPECT_EQ(DataMod.AnnualStep, 2);
     EXPECT_EQ(RunState.YearsDone, 1);
-    EXPECT_FALSE(MainForm->NewInput);
+    EXPECT_FALSE(ModelRun.NewInput());
     EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
 
     // Save/run computes year 2 again, and the series goes on to its end.

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         // What lives as long as the program starts afresh for every test.
-        RunJustDone = false;
+        if (ModelRun.RunJustDone()) ModelRun.RunShown();
         SaveDataPath.clear();
         SeriesDataPath.clear();
         WarnFile.Discard();

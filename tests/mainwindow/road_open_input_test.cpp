@@ -91,7 +91,7 @@ TEST_F(RoadTest, OpenDuringASeriesEndsIt) {
     EXPECT_FALSE(DataMod.AnnualMode);
     EXPECT_EQ(DataMod.AnnualStep, 0);
     EXPECT_EQ(RunState.YearsDone, 0);
-    EXPECT_TRUE(MainForm->NewInput);
+    EXPECT_TRUE(ModelRun.NewInput());
 }
 
 TEST_F(RoadTest, PrintHandsOverTheOpenedInputFileAsOneArgument) {

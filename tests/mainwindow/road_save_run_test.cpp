@@ -51,8 +51,8 @@ TEST_F(RoadTest, SaveRunWithYesShowsTheResultOnTheOutputTab) {
     EXPECT_FALSE(Shown(MainForm->SaveGroupButton));
     EXPECT_FALSE(Shown(MainForm->ViewGraph_Button));
     EXPECT_TRUE(MainForm->OutputLoaded);
-    EXPECT_TRUE(MainForm->NewInput);
-    EXPECT_FALSE(RunJustDone);
+    EXPECT_TRUE(ModelRun.NewInput());
+    EXPECT_FALSE(ModelRun.RunJustDone());
     EXPECT_FALSE(Shown(WarningForm));
     EXPECT_EQ(MainForm->StatusText(),
               "Click \"Output groups\" or \"Group file\" to see graphs. Alternatively click \"Output file\" to "
@@ -68,7 +68,7 @@ TEST_F(RoadTest, SaveRunWithYesShowsTheResultOnTheOutputTab) {
 
 TEST_F(RoadTest, SaveRunWithNoWritesTheFileAndRunsNothing) {
     OpenInput(Example("annual_no_drains.inp"));
-    ASSERT_TRUE(MainForm->NewInput);
+    ASSERT_TRUE(ModelRun.NewInput());
     services.Answer({false});
     SaveRun(Data("kept"));
 
@@ -81,8 +81,8 @@ TEST_F(RoadTest, SaveRunWithNoWritesTheFileAndRunsNothing) {
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
     // Nothing ran, so no series has started: the next Save/run starts afresh.
-    EXPECT_TRUE(MainForm->NewInput);
-    EXPECT_FALSE(RunJustDone);
+    EXPECT_TRUE(ModelRun.NewInput());
+    EXPECT_FALSE(ModelRun.RunJustDone());
 
     // Print after No hands over the input file just written.
     RecordingPrinter printer;
@@ -126,7 +126,7 @@ TEST_F(RoadTest, InputErrorsAreListedAndTheFilesOfThisInputDeleted) {
     EXPECT_FALSE(Shown(MainForm->Group_Button));
     // The deletions leave the frequency file's name as the current file name.
     EXPECT_EQ(DataMod.FileName, Data("bad.frq"));
-    EXPECT_FALSE(RunJustDone);
+    EXPECT_FALSE(ModelRun.RunJustDone());
 }
 
 TEST_F(RoadTest, RunWithWarningsShowsTheMessageThenTheWindowThenTheResult) {
@@ -176,7 +176,7 @@ TEST_F(RoadTest, InputFileThatCannotBeWrittenEndsAfterTheWritersMessage) {
     EXPECT_TRUE(services.questions.empty());
     EXPECT_TRUE(services.progress.empty());
     EXPECT_FALSE(Shown(MainForm->WaitMemo));
-    EXPECT_TRUE(MainForm->NewInput);
+    EXPECT_TRUE(ModelRun.NewInput());
     EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
 }
 

@@ -2,7 +2,6 @@
 // keeps: a result or group file opened between the years is the one shown and
 // used, the initial state locks only once a year has been computed, and
 // closing the program removes the series' own Warning.lst.
-#include "platform/core/folder_lock.h"
 #include "model/model_run.h"
 #include "tests/mainwindow/road_fixture.h"
 
@@ -17,7 +16,7 @@ protected:
         SaveRun(Data("series"));
         ASSERT_EQ(DataMod.AnnualStep, 2);
         ASSERT_EQ(CurrentPage(), MainForm->Input_TabSheet);
-        ASSERT_TRUE(RunJustDone);  // the year's result waits for the Output tab
+        ASSERT_TRUE(ModelRun.RunJustDone());  // the year's result waits for the Output tab
     }
     // Year 2 goes on after the series' own year 1, on the Input tab.
     void ExpectYearTwoFollows() {
@@ -51,7 +50,7 @@ TEST_F(BetweenYearsTest, OpenOutputFileShowsPrintsAndGroupsTheFileChosen) {
     EXPECT_EQ(DataMod.GroupSource, "\"Data from: " + chosen + "\"");
     EXPECT_TRUE(Shown(MainForm->ViewGraph_Button));
     // The series goes on as if its intermediate result had been looked at.
-    EXPECT_FALSE(MainForm->NewInput);
+    EXPECT_FALSE(ModelRun.NewInput());
     ExpectYearTwoFollows();
 }
 
@@ -76,7 +75,7 @@ TEST_F(BetweenYearsTest, GroupFileShowsDrawsAndPrintsTheGroupChosen) {
     EXPECT_TRUE(services.messages.empty()) << Last(services.messages);
     EXPECT_EQ(CurrentPage(), MainForm->Graphics_TabSheet);
     EXPECT_TRUE(MainForm->GroupReady);
-    EXPECT_FALSE(MainForm->NewInput);
+    EXPECT_FALSE(ModelRun.NewInput());
     ExpectYearTwoFollows();
 }
 
@@ -130,7 +129,7 @@ TEST_P(ClosingTest, ClosingTheProgramRemovesTheSeriesList) {
     MainForm->close();
     EXPECT_TRUE(LoopEndsAfter([] { CloseForm->Finish_Button->click(); }));
     EXPECT_FALSE(Exists(Start("Warning.lst")));
-    EXPECT_FALSE(ModelRun.HasSeriesList());
+    EXPECT_FALSE(ModelRun.HasOwnWarningList());
     EXPECT_EQ(Bytes(Data("series.res")), result);
 }
 
@@ -144,7 +143,7 @@ TEST_F(BetweenYearsTest, ClosingTheProgramLeavesAnotherRunsListAlone) {
     MainForm->close();
     EXPECT_TRUE(LoopEndsAfter([] { CloseForm->Finish_Button->click(); }));
     EXPECT_EQ(start.Read("Warning.lst"), "another run's list\r\n");
-    EXPECT_FALSE(ModelRun.HasSeriesList());
+    EXPECT_FALSE(ModelRun.HasOwnWarningList());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "dataset/list_files.h"
 #include "tests/mainwindow/road_fixture.h"
 
 namespace {
@@ -138,7 +139,7 @@ protected:
                     // The intermediate results, and the series goes on.
                     EXPECT_EQ(Memo(MainForm->Output_Memo), FileLines(res));
                     EXPECT_EQ(Last(BlockYears(res)), year - 1);
-                    EXPECT_FALSE(MainForm->NewInput);
+                    EXPECT_FALSE(ModelRun.NewInput());
                     if (y.before == Before::LookAtOutput) {
                         MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
                     } else {
@@ -147,7 +148,7 @@ protected:
                     }
                     EXPECT_EQ(DataMod.AnnualStep, year);
                     EXPECT_FALSE(DataMod.AnnualEnded);
-                    EXPECT_FALSE(MainForm->NewInput);
+                    EXPECT_FALSE(ModelRun.NewInput());
                     break;
                 case Before::InputErrorFirst: {
                     MainForm->Edit19_5->setText("0.50");
@@ -161,11 +162,11 @@ protected:
                         // The series' earlier years stay, and so does its course.
                         EXPECT_EQ(Last(BlockYears(res)), year - 1);
                         EXPECT_TRUE(Exists(Start("Warning.lst")));
-                        EXPECT_FALSE(MainForm->NewInput);
+                        EXPECT_FALSE(ModelRun.NewInput());
                         EXPECT_EQ(DataMod.AnnualStep, year);
                     } else {
                         // A first year that never ran: the next Save/run starts the series again.
-                        EXPECT_TRUE(MainForm->NewInput);
+                        EXPECT_TRUE(ModelRun.NewInput());
                     }
                     MainForm->Edit19_5->setText("1.80");
                     MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
@@ -225,7 +226,7 @@ protected:
         EXPECT_TRUE(DataMod.AnnualMode);
         EXPECT_FALSE(DataMod.AnnualEnded);
         EXPECT_EQ(DataMod.AnnualStep, year + 1);
-        EXPECT_FALSE(MainForm->NewInput);
+        EXPECT_FALSE(ModelRun.NewInput());
         EXPECT_TRUE(Exists(Start("Warning.lst")));  // open with the model until the end
         for (QWidget* locked : {static_cast<QWidget*>(MainForm->Combo2), static_cast<QWidget*>(MainForm->Edit16_1),
                                 static_cast<QWidget*>(MainForm->Edit18_1), static_cast<QWidget*>(MainForm->Edit19_4)})
@@ -248,7 +249,7 @@ protected:
         EXPECT_FALSE(Exists(Start("Warning.lst")));
         EXPECT_FALSE(DataMod.AnnualMode);
         EXPECT_TRUE(DataMod.AnnualEnded);
-        EXPECT_TRUE(MainForm->NewInput);
+        EXPECT_TRUE(ModelRun.NewInput());
         EXPECT_EQ(RunState.YearsDone, 0);
         for (QWidget* open : {static_cast<QWidget*>(MainForm->Combo2), static_cast<QWidget*>(MainForm->Edit16_1),
                               static_cast<QWidget*>(MainForm->Edit18_1), static_cast<QWidget*>(MainForm->Edit19_4)})
@@ -366,8 +367,12 @@ TEST_F(SeriesRoadTest, TheSeriesReadsItsOwnListWhateverBecameOfTheFoldersName) {
     services.Answer({true});
     SaveRun(Data("year 2"));
 
-    EXPECT_EQ(Dialogue(), (std::vector<std::string>{RunQuestion(Data("year 2.INP")), End(Data("year 1.res")),
-                                                    kComments}));
+    // The year says once which list it could not write, and goes on.
+    EXPECT_EQ(Dialogue(), (std::vector<std::string>{RunQuestion(Data("year 2.INP")),
+                                                    "message: " + ListNotWrittenMessage(
+                                                                      Start("Warning.lst"),
+                                                                      InOutError(IoCause::AccessDenied)),
+                                                    End(Data("year 1.res")), kComments}));
     EXPECT_TRUE(Contains(Memo(WarningForm->WarningMemo), kSeriesKrChanged));
     EXPECT_FALSE(DataMod.AnnualMode);
     EXPECT_TRUE(MainForm->Edit19_4->isEnabled());
@@ -420,7 +425,7 @@ TEST_F(SeriesRoadTest, AFolderUnderTheListsNameAtTheEndStillEndsTheSeriesWhole) 
     EXPECT_EQ(RunState.YearsDone, 0);
     EXPECT_TRUE(DataMod.AnnualEnded);
     EXPECT_FALSE(DataMod.AnnualMode);
-    EXPECT_TRUE(MainForm->NewInput);
+    EXPECT_TRUE(ModelRun.NewInput());
     EXPECT_FALSE(WarnFile.IsOpen());
     EXPECT_TRUE(MainForm->Edit19_4->isEnabled());
     EXPECT_EQ(CurrentPage(), MainForm->Output_TabSheet);
@@ -443,7 +448,7 @@ TEST_F(SeriesRoadTest, AfterAFinishedSeriesCloseOutputClearsItAndARunInOneGoIsIt
     EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
     EXPECT_EQ(DataMod.AnnualStep, 0);
     EXPECT_FALSE(DataMod.AnnualEnded);
-    EXPECT_TRUE(MainForm->NewInput);
+    EXPECT_TRUE(ModelRun.NewInput());
 
     MainForm->ComboKy->setCurrentIndex(0);  // "no"
     MainForm->Edit2_1->setText("3");

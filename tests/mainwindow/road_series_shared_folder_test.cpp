@@ -1,11 +1,11 @@
 // A year-by-year series whose start-up folder other programs use between its
 // years: runs in one go and series of korvane-run, started from the same
-// folder, write and read their own lists there as they would alone, even
-// when one is killed in the middle of its turn, and the series writes its
-// own list again after its next year and ends whole, with all its own
-// warnings and none of theirs. A series whose result file another program
-// has written meanwhile ends, leaving that file as it is. The window and
-// korvane-run at once take turns with the folder's lists.
+// folder, each give their own answer as they would alone, even when one is
+// killed in the middle of its commit, and the series writes its own list
+// again after its next year and ends whole, with all its own warnings and
+// none of theirs. A series whose result file another program has written
+// meanwhile ends, leaving that file as it is. The window and korvane-run at
+// once each give their own answer, nobody waiting for anybody.
 #include <signal.h>
 
 #include <memory>
@@ -13,7 +13,6 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
-#include "platform/core/folder_lock.h"
 #include "tests/mainwindow/road_fixture.h"
 
 namespace {
@@ -87,7 +86,7 @@ protected:
         EXPECT_FALSE(Contains(shown, kOtherKrChanged));
         EXPECT_FALSE(Exists(Start("Warning.lst")));
         EXPECT_FALSE(DataMod.AnnualMode);
-        EXPECT_TRUE(MainForm->NewInput);
+        EXPECT_TRUE(ModelRun.NewInput());
         EXPECT_TRUE(MainForm->Edit19_4->isEnabled());  // Dw0 unlocked
     }
 };
@@ -160,27 +159,19 @@ private:
     QProcess process_;
 };
 
-// The window's Save/run while korvane-run holds the folder's turn, stopped
-// inside its commit: the window waits for its turn (it says so), and once
-// the other run goes on and ends, each has given its own answer.
+// The window's Save/run, whole, while korvane-run from the same folder stands
+// stopped inside its commit: nothing waits, and once the other run goes on
+// and ends, each has given its own answer.
 TEST_F(SharedFolderTest, TheWindowAndKorvaneRunAtOnceEachGiveTheirOwnAnswer) {
     for (bool windowRefused : {false, true}) {
         SCOPED_TRACE(windowRefused ? "the window's run refused" : "the window's run accepted");
         const std::string theirs = OtherInput("saline_farmers_responses.inp");
         HeldRun other(start.Path(), theirs, 1);
-        services.waits.clear();
-        services.onWait = [&](int call, int) {
-            if (call == 1) other.Continue();
-            return true;
-        };
         OpenInput(Example("rice_and_wells.inp"));
         if (windowRefused) MainForm->Edit19_5->setText("0.50");  // Dc below Dr
         services.messages.clear();
         services.Answer({true});
         SaveRun(Data(windowRefused ? "window refused" : "window"));
-        services.onWait = nullptr;
-        EXPECT_FALSE(services.waits.empty()) << "the runs did not overlap";
-        for (const auto& text : services.waits) EXPECT_EQ(text, TurnWaitText(MainForm->StartFolder));
         EXPECT_EQ(MainForm->InputErrors, windowRefused);
         if (!windowRefused) {
             EXPECT_EQ(Last(services.messages), kComments);
@@ -188,6 +179,7 @@ TEST_F(SharedFolderTest, TheWindowAndKorvaneRunAtOnceEachGiveTheirOwnAnswer) {
                       (std::vector<std::string>{"", " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:", "",
                                                 kSeriesIrrigationReduced, "    the irrigation is reduced.", "", ""}));
         }
+        other.Continue();
         EXPECT_EQ(other.Finished(), 0);
         const std::string golden = std::string(KORVANE_SOURCE_DIR) + "/tests/model/golden/saline_farmers_responses";
         EXPECT_EQ(BlockYears(Start("other/saline_farmers_responses.res")), BlockYears(golden + ".res"));
@@ -195,35 +187,7 @@ TEST_F(SharedFolderTest, TheWindowAndKorvaneRunAtOnceEachGiveTheirOwnAnswer) {
     }
 }
 
-// The user gives the wait for another run's turn up: nothing is computed,
-// the window says why and what to do, and the other run ends as it would alone.
-TEST_F(SharedFolderTest, AWaitForTheTurnGivenUpRunsNothing) {
-    HeldRun other(start.Path(), OtherInput("saline_farmers_responses.inp"), 1);
-    services.onWait = [](int call, int) { return call < 3; };
-    OpenInput(Example("annual_no_drains.inp"));
-    services.messages.clear();
-    services.Answer({true});
-    SaveRun(Data("given up"));
-    services.onWait = nullptr;
-    EXPECT_EQ(services.waits.size(), 3u);
-    EXPECT_EQ(services.messages,
-              (std::vector<std::string>{std::string(TurnNotTaken(MainForm->StartFolder).what()) +
-                                        " The input file was saved, but nothing was computed: use Save/run again "
-                                        "when that run has ended."}));
-    EXPECT_TRUE(Exists(Data("given up.INP")));
-    EXPECT_FALSE(Exists(Data("given up.res")));
-    EXPECT_FALSE(MainForm->WaitMemo->isVisible());
-    EXPECT_NE(CurrentPage(), MainForm->Output_TabSheet);
-    other.Continue();
-    EXPECT_EQ(other.Finished(), 0);
-    // The next Save/run runs as ever (Yes to the overwrite and the run).
-    services.Answer({true, true});
-    SaveRun(Data("given up"));
-    EXPECT_TRUE(Exists(Data("given up.res")));
-}
-
-// korvane-run killed inside its commit between the years, holding the
-// folder's turn: nothing of it is left in the start-up folder's way, and the
+// korvane-run killed inside its commit between the years: nothing of it is left in the start-up folder's way, and the
 // series goes on and ends whole.
 TEST_F(SharedFolderTest, ARunKilledInItsTurnBetweenTheYearsLeavesTheSeriesWhole) {
     StartSeries();
@@ -236,9 +200,7 @@ TEST_F(SharedFolderTest, ARunKilledInItsTurnBetweenTheYearsLeavesTheSeriesWhole)
     ExpectEndedWhole();
     for (const auto& entry : std::filesystem::directory_iterator(start.Path())) {
         const std::string name = entry.path().filename().string();
-        if (name != kTurnLockFileName) {
-            EXPECT_NE(name[0], '.') << name;
-        }
+        EXPECT_NE(name[0], '.') << name;
     }
 }
 
@@ -263,7 +225,7 @@ TEST_F(SharedFolderTest, AResultFileAnotherProgramWroteBetweenTheYearsEndsTheSer
     EXPECT_EQ(Bytes(Data("m.frq")), theirFrq);
     EXPECT_FALSE(DataMod.AnnualMode);
     EXPECT_TRUE(DataMod.AnnualEnded);
-    EXPECT_TRUE(MainForm->NewInput);
+    EXPECT_TRUE(ModelRun.NewInput());
     EXPECT_TRUE(MainForm->Edit19_4->isEnabled());  // Dw0 unlocked
     EXPECT_NE(CurrentPage(), MainForm->Output_TabSheet);
     ExpectANewSeriesNext(Data("m.res"), "n");

@@ -20,9 +20,9 @@ TEST_F(RoadTest, ASeriesRunsYearByYearAndShowsItsResultAtTheEnd) {
             EXPECT_TRUE(DataMod.AnnualMode) << year;
             EXPECT_EQ(DataMod.AnnualStep, year + 1);
             EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet) << year;
-            EXPECT_FALSE(MainForm->NewInput);
+            EXPECT_FALSE(ModelRun.NewInput());
             EXPECT_EQ(DataMod.OutputBaseName, Data("year1.INP"));
-            EXPECT_TRUE(RunJustDone);  // pending until the page shows it
+            EXPECT_TRUE(ModelRun.RunJustDone());  // pending until the page shows it
         }
     }
     // The series has ended: its list was read and deleted, its result shown.
@@ -34,7 +34,7 @@ TEST_F(RoadTest, ASeriesRunsYearByYearAndShowsItsResultAtTheEnd) {
     EXPECT_EQ(Memo(MainForm->Output_Memo), FileLines(Data("year1.res")));
     // No message of a run in one go at the end of a series.
     for (const auto& m : services.messages) EXPECT_EQ(m.find("Calculations were done"), std::string::npos) << m;
-    EXPECT_TRUE(MainForm->NewInput);
+    EXPECT_TRUE(ModelRun.NewInput());
     EXPECT_FALSE(Exists(Data("year1.trf")));
 }
 

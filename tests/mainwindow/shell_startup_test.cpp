@@ -134,7 +134,7 @@ TEST_F(ShellTest, FileDialogsWithFiltersExtensionsAndTheStartUpFolder) {
 }
 
 TEST_F(ShellTest, OwnStateAfterTheCreationHandler) {
-    EXPECT_TRUE(MainForm->NewInput);
+    EXPECT_TRUE(ModelRun.NewInput());
     EXPECT_FALSE(MainForm->OutputLoaded);
     EXPECT_FALSE(MainForm->GroupReady);
     EXPECT_FALSE(MainForm->InputLoaded);

@@ -1,7 +1,6 @@
 // Warning.lst: the header only in the first list since the program started,
 // the exact blocks, the list's lifecycle over runs in one go and series, the
-// list written whole into the folder, and a series' list removed at its end
-// only while it is still the series' own.
+// list written whole into the folder.
 #include <filesystem>
 #include <string>
 
@@ -9,7 +8,6 @@
 
 #include "dataset/datamod.h"
 #include "model/model.h"
-#include "model/model_run.h"
 #include "model/warning_list.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
@@ -114,39 +112,6 @@ TEST_F(WarningListTest, TheListIsWrittenWholeOrNotAtAll) {
     EXPECT_EQ(folder.Read("Warning.lst"), "another run's list\r\n");
     WarnFile.Save();
     EXPECT_EQ(folder.Read("Warning.lst"), WarnFile.Text());
-}
-
-// A series writes its list into the folder after each year; at its end it
-// removes the folder's list only while that is still the list it wrote last.
-TEST_F(WarningListTest, ASeriesRemovesTheFoldersListOnlyWhileItIsItsOwn) {
-    DataMod.Ky = 1;
-    OpenWarningList();
-    WritePumpingReducedWarning();
-    ModelRun.SaveWarningList();
-    ASSERT_TRUE(ModelRun.HasSeriesList());
-    EXPECT_EQ(folder.Read("Warning.lst"), WarnFile.Text());
-
-    // Another run has put its own list under the name meanwhile: it stays.
-    folder.Write("Warning.lst", "another run's\r\n");
-    std::string text;
-    ASSERT_TRUE(ModelRun.EndSeries(text));
-    EXPECT_EQ(text, " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:\r\n\r\n   As the water table drops considerably,"
-                    "\r\n   the pumping from wells needs to be reduced.\r\n\r\n");
-    ModelRun.RemoveSeriesList();
-    EXPECT_EQ(folder.Read("Warning.lst"), "another run's\r\n");
-    EXPECT_FALSE(ModelRun.HasSeriesList());
-    EXPECT_FALSE(WarnFile.IsOpen());
-    EXPECT_FALSE(ModelRun.EndSeries(text));  // no series' list any more
-    EXPECT_EQ(text, "");
-
-    // Still its own, the list goes with the series.
-    DataMod.Ky = 1;
-    RunState.YearsDone = 0;
-    OpenWarningList();
-    ModelRun.SaveWarningList();
-    ModelRun.EndSeries(text);
-    ModelRun.RemoveSeriesList();
-    EXPECT_FALSE(FileExists(folder.File("Warning.lst")));
 }
 
 TEST_F(WarningListTest, BlockWithoutAnOpenListIsAnError) {

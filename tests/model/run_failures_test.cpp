@@ -79,6 +79,7 @@ protected:
 TEST_F(RunFailuresTest, AFailedRunInOneGoLeavesTheEarlierRunsFiles) {
     RunInOneGo();
     const RunFiles earlier = Files();
+    const std::string earlierList = folder.Read("Warning.lst");
     ASSERT_EQ(earlier.trf, "2\r\n");
     ASSERT_GT(earlier.res.size(), 5000u);
 
@@ -105,6 +106,8 @@ TEST_F(RunFailuresTest, AFailedRunInOneGoLeavesTheEarlierRunsFiles) {
         EXPECT_EQ(DataMod.FileName, folder.File("case.INP"));  // no output file to name
         ExpectAllClosed();
         EXPECT_FALSE(WarnFile.IsOpen());
+        // The folder's list is still the earlier run's: an undone run leaves no list of its own.
+        EXPECT_EQ(folder.Read("Warning.lst"), earlierList);
         EXPECT_EQ(FolderNames(folder.Path()), (std::vector<std::string>{"Warning.lst", "case.frq", "case.res", "case.trf"}));
     }
 
@@ -132,7 +135,7 @@ TEST_F(RunFailuresTest, AFailedRunUnderANewNameLeavesNoFileAndNoMarker) {
         error = Failure([&] { RunInOneGo("new.INP"); });
     }
     EXPECT_EQ(error, "Disk full");
-    EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"Warning.lst"});
+    EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{});
     EXPECT_EQ(DataMod.AnnualPhase, 0);  // no completed run to mark
 }
 

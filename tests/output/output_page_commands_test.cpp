@@ -69,7 +69,7 @@ TEST_F(OutputPageTest, ShowingThePageAgainWithoutARunKeepsTheTextAndSetsTheButto
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
-        RunJustDone = false;
+        if (ModelRun.RunJustDone()) ModelRun.RunShown();
         MainForm->OutputLoaded = r.outputLoaded;
         MainForm->InputErrors = r.inputErrors;
         MainForm->GroupReady = true;
@@ -167,17 +167,18 @@ TEST_F(OutputPageTest, AResultFileThatCannotBeReadKeepsTheRunPending) {
     OpenInput(Example("annual_no_drains.inp"));
     services.Answer({true});
     SaveRun(Data("pending"));
-    ASSERT_FALSE(RunJustDone);
+    ASSERT_FALSE(ModelRun.RunJustDone());
     // The result file is replaced by a folder before the page shows the run
     // once more: the reader's message, and the run stays pending.
-    RunJustDone = true;
+    ModelRun.CheckInput();  // a run of this data set that the page has not shown yet
+    ModelRun.RemoveOwnErrorList();
     std::filesystem::remove(Data("pending.res"));
     std::filesystem::create_directory(Data("pending.res"));
     MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
     MainForm->PageControl1->setCurrentWidget(MainForm->Output_TabSheet);
     EXPECT_EQ(Last(services.messages), "The file \"" + Data("pending.res") +
                                            "\"could not be opened. It may be damaged or in use by another program.");
-    EXPECT_TRUE(RunJustDone);
+    EXPECT_TRUE(ModelRun.RunJustDone());
     EXPECT_FALSE(Shown(MainForm->Output_Memo));
 }
 

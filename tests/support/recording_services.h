@@ -1,9 +1,7 @@
 #pragma once
 // Test doubles of the user-interaction services: they record every message,
-// progress line, pause and wait for another run's turn, and answer Yes/No
-// questions from a queue. A question with the queue empty fails the test
-// (and answers No). A wait goes on up to the windowless bound unless the
-// test's `onWait` says otherwise.
+// progress line and pause, and answer Yes/No questions from a queue. A
+// question with the queue empty fails the test (and answers No).
 #include <deque>
 #include <functional>
 #include <string>
@@ -13,19 +11,17 @@
 
 #include "platform/core/services.h"
 
-class RecordingServices : public MessageService, public PauseService, public ProgressSink, public WaitService {
+class RecordingServices : public MessageService, public PauseService, public ProgressSink {
 public:
     RecordingServices() {
         SetMessageService(this);
         SetPauseService(this);
         SetProgressSink(this);
-        SetWaitService(this);
     }
     ~RecordingServices() override {
         SetMessageService(nullptr);
         SetPauseService(nullptr);
         SetProgressSink(nullptr);
-        SetWaitService(nullptr);
     }
     RecordingServices(const RecordingServices&) = delete;
     RecordingServices& operator=(const RecordingServices&) = delete;
@@ -54,28 +50,12 @@ public:
         events.push_back("progress: " + line);
     }
 
-    bool KeepWaiting(const std::string& text, int waitedMs) override {
-        if (!waiting_) events.push_back("wait: " + text);
-        waiting_ = true;
-        waits.push_back(text);
-        return onWait ? onWait(static_cast<int>(waits.size()), waitedMs) : waitedMs < kTurnGiveUpMs;
-    }
-    void WaitOver() override {
-        waiting_ = false;
-        events.push_back("wait over");
-    }
-
     void Answer(std::initializer_list<bool> list) { answers.insert(answers.end(), list); }
 
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     std::vector<std::string> progress;
     std::vector<int> pauses;
-    std::vector<std::string> waits;   // the text of every call of a wait for a turn
-    std::function<bool(int call, int waitedMs)> onWait;  // false gives the wait up
     std::vector<std::string> events;  // everything in order
     std::deque<bool> answers;
-
-private:
-    bool waiting_ = false;
 };

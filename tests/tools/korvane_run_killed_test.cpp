@@ -69,9 +69,10 @@ bool AllFrom(const FileSet& state, const FileSet& run) {
     return true;
 }
 
-// A run in one go commits its list (rename 1), then the result, frequency
-// and marker files (renames 2 to 4). Killed before each, the name holds one
-// run's files; the earlier frequency file and marker are gone before the new
+// A run in one go puts its error list in place (rename 1), then commits the
+// result, frequency and marker files (renames 2 to 4) and its warning list
+// (rename 5). Killed before each of the first four, the name holds one run's
+// files; the earlier frequency file and marker are gone before the new
 // result file takes the name. The next run of x completes and removes the
 // killed run's temporary files.
 TEST(KilledCommit, TheFilesUnderTheNameAreAlwaysOneRunsOnly) {
@@ -96,7 +97,7 @@ TEST(KilledCommit, TheFilesUnderTheNameAreAlwaysOneRunsOnly) {
         const FileSet fresh = Files(tmp);
         EXPECT_TRUE(Temporaries(tmp).empty());
         EXPECT_TRUE(AllFrom(left, earlier) || AllFrom(left, fresh));
-        // Exactly: killed before its list, the earlier run's; then, once the
+        // Exactly: killed before its error list, the earlier run's; then, once the
         // earlier marker and frequency file are gone, one result file alone;
         // then the new run's files as they take their names.
         const std::optional<std::string> none;
@@ -142,9 +143,11 @@ TEST(SignalledCommit, FinishesOrIsUndoneAndLeavesNoTemporaryFile) {
 // A series killed at any of its commits holds whole years: every year it
 // holds has all its season blocks, in the result and the frequency file.
 TEST(KilledSeries, HoldsWholeYearsOnly) {
-    // Year 1 commits its list, result and frequency files (renames 1 to 3),
-    // each later year its list after its additions (rename 3 + year - 1).
-    for (const int renames : {1, 3, 4, 5}) {
+    // Each year puts its error list in place first; year 1 then commits its
+    // result and frequency files and its warning list (renames 1 to 4), each
+    // later year its warning list after its additions (renames 2 year + 1
+    // and 2 year + 2).
+    for (const int renames : {1, 3, 4, 5, 6, 8}) {
         SCOPED_TRACE("killed before rename " + std::to_string(renames));
         TempFolder tmp;
         std::filesystem::copy_file(Example("year_by_year.inp"), tmp.File("s.inp"));
@@ -158,7 +161,7 @@ TEST(KilledSeries, HoldsWholeYearsOnly) {
         std::map<int, int> blocks;  // year: season blocks
         for (const std::string& line : ReadTextLines(tmp.File("s.res")))
             if (line.rfind("  YEAR: ", 0) == 0) ++blocks[std::stoi(line.substr(8, 4))];
-        const int years = renames <= 3 ? 1 : renames - 2;
+        const int years = renames <= 3 ? 1 : (renames - 2) / 2;
         ASSERT_EQ(static_cast<int>(blocks.size()), years + 1);
         for (const auto& [year, count] : blocks) EXPECT_EQ(count, 2) << "year " << year;
         if (renames == 3) {

@@ -1,11 +1,9 @@
 #pragma once
-// File rules of the Save/run road that need no window: the input file's name
-// chosen in the save dialog, the one-dot rule, folder comparison, the
-// deletion of the lists and result files, and the turns that runs started
-// from one folder take with its lists.
+// The Save/run dialogue's file rules, which need no window: the input file's
+// name chosen in the save dialog, the one-dot rule, folder comparison, the
+// deletion of result files and the folder a step works in.
 #include <string>
 
-#include "platform/core/folder_lock.h"
 #include "platform/core/save_rules.h"  // the one-dot rule, shared with the tools
 #include "platform/core/services.h"
 
@@ -42,18 +40,4 @@ public:
 
 private:
     std::string previous_;
-};
-
-// The start-up folder's Error.lst and Warning.lst are this run's alone while
-// the object lives: the folder is current and its turn held (other windows
-// and korvane-run from it wait), and the messages given meanwhile are shown
-// when the turn is over, so that no other run waits on a message box.
-class ListsTurn {
-public:
-    explicit ListsTurn(const std::string& startFolder) : folder_(startFolder), turn_(startFolder) {}
-
-private:
-    HeldMessages held_;  // shown last, after the turn and the folder
-    InFolder folder_;
-    FolderLock turn_;
 };

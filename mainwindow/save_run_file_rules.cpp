@@ -1,4 +1,4 @@
-#include "mainwindow/run_files.h"
+#include "mainwindow/save_run_file_rules.h"
 
 #include <algorithm>
 #include <cctype>

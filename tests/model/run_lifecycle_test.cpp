@@ -1,0 +1,184 @@
+// The run's one lifecycle, as the window and korvane-run follow it: the run
+// decides and shows from its own check and its own warnings, never from a
+// list read back from the folder; its lists are its report, removed only
+// while they are still its own; a list that cannot be written is said once
+// and decides nothing; a failed run counts none of its warnings as given;
+// calls out of order are refused.
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "dataset/datamod.h"
+#include "dataset/list_files.h"
+#include "model/model.h"
+#include "model/model_run.h"
+#include "platform/core/decimal_separator.h"
+#include "platform/core/file_system.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/recording_services.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+std::string Example(const std::string& name) { return std::string(KORVANE_SOURCE_DIR) + "/examples/" + name; }
+
+class RunLifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetDecimalSeparator('.');
+        WarnFile.Discard();
+        ModelRun.files.resSeries = ModelRun.files.frqSeries = {};
+        RunState = TRunState{};
+        DataMod = TDataMod{};
+        ClearOnceOnlyWarningFlags();
+        ModelRun.StartOver();
+    }
+    void TearDown() override {
+        std::string text;
+        if (DataMod.AnnualMode) ModelRun.EndSeries(text);
+        WarnFile.Discard();
+    }
+    // The example copied into the test's folder, read into the data set.
+    std::string Take(const std::string& example, const std::string& as) {
+        const std::string path = folder.File(as);
+        std::filesystem::copy_file(Example(example), path);
+        DataMod.FileName = path;
+        EXPECT_TRUE(DataMod.ReadInputFile());
+        DataMod.FileName = path;
+        return path;
+    }
+    // The preparation both front ends make before the first run or year.
+    void Begin(const std::string& path) {
+        ModelRun.TakeInput(path);
+        ModelRun.TakeModeFromKy();
+        ModelRun.Start(path);
+    }
+    std::string Text(const std::string& name) { return folder.Read(name); }
+
+    TempFolder folder;
+    RecordingServices services;
+};
+
+TEST_F(RunLifecycleTest, TheVerdictIsTheRunsOwnCheckWhateverTheFolderHolds) {
+    const std::string path = Take("annual_no_drains.inp", "x.inp");
+    Begin(path);
+    // Another run's list of errors under the name does not refuse this sound input.
+    folder.Write("Error.lst", " THE FOLLOWING ERRORS WERE FOUND IN THE INPUT FILE:\r\n\r\n another run's error\r\n");
+    TInputCheck check = ModelRun.CheckInput();
+    EXPECT_FALSE(check.errors);
+    EXPECT_EQ(check.lines.size(), 2u);
+    EXPECT_EQ(Text("Error.lst"), " THE FOLLOWING ERRORS WERE FOUND IN THE INPUT FILE:\r\n\r\n");
+    EXPECT_TRUE(ModelRun.RunJustDone());
+
+    // An input the check refuses is refused, though the folder's list says nothing.
+    DataMod.Dc = DataMod.Dr;
+    folder.Write("Error.lst", "");
+    check = ModelRun.CheckInput();
+    EXPECT_TRUE(check.errors);
+    EXPECT_EQ(check.lines.back(), " Critical depth Dc must be > rootzone depth Dr.");
+    EXPECT_THROW(ModelRun.Run(path), std::logic_error);
+
+    // Its own list goes; another run's list under the name would stay.
+    ASSERT_TRUE(ModelRun.HasOwnErrorList());
+    ModelRun.RemoveOwnErrorList();
+    EXPECT_FALSE(FileExists(folder.File("Error.lst")));
+    ModelRun.CheckInput();
+    folder.Write("Error.lst", "another run's\r\n");
+    ModelRun.RemoveOwnErrorList();
+    EXPECT_EQ(Text("Error.lst"), "another run's\r\n");
+}
+
+TEST_F(RunLifecycleTest, CallsOutOfOrderAreRefused) {
+    const std::string path = Take("year_by_year.inp", "y.inp");
+    Begin(path);
+    EXPECT_THROW(ModelRun.Run(path), std::logic_error);  // not checked
+    EXPECT_THROW(ModelRun.NextYear(), std::logic_error); // no year computed
+    ASSERT_FALSE(ModelRun.CheckInput().errors);
+    EXPECT_EQ(ModelRun.Run(path), RunOutcome::Completed);
+    EXPECT_THROW(ModelRun.Run(path), std::logic_error);  // checked once, run once
+    ASSERT_FALSE(ModelRun.CheckInput().errors);
+    EXPECT_THROW(ModelRun.Run(path), std::logic_error);  // the year before not counted
+    EXPECT_TRUE(ModelRun.NextYear());
+    EXPECT_THROW(ModelRun.NextYear(), std::logic_error); // counted once
+    EXPECT_EQ(DataMod.AnnualStep, 2);
+    EXPECT_EQ(DataMod.YearInputFile, path);  // after year 1, the series' first input
+}
+
+// What the folder's list holds is the report of the run that wrote it last;
+// a run removes it only while it is still its own.
+TEST_F(RunLifecycleTest, ASeriesRemovesTheFoldersListOnlyWhileItIsItsOwn) {
+    const std::string path = Take("year_by_year.inp", "y.inp");
+    Begin(path);
+    ASSERT_FALSE(ModelRun.CheckInput().errors);
+    ModelRun.Run(path);
+    ASSERT_TRUE(ModelRun.HasOwnWarningList());
+    EXPECT_EQ(Text("Warning.lst"), WarnFile.Text());
+
+    folder.Write("Warning.lst", "another run's\r\n");
+    std::string text;
+    ASSERT_TRUE(ModelRun.EndSeries(text));
+    EXPECT_EQ(text, WarnFile.Text());
+    ModelRun.RemoveOwnWarningList();
+    EXPECT_EQ(Text("Warning.lst"), "another run's\r\n");
+    EXPECT_FALSE(ModelRun.HasOwnWarningList());
+    EXPECT_TRUE(ModelRun.NewInput());
+
+    // Still its own, the list goes with the series.
+    Begin(path);
+    ASSERT_FALSE(ModelRun.CheckInput().errors);
+    ModelRun.Run(path);
+    ModelRun.EndSeries(text);
+    ModelRun.RemoveOwnWarningList();
+    EXPECT_FALSE(FileExists(folder.File("Warning.lst")));
+}
+
+// A folder standing under the list's name: the run is computed and put in
+// place all the same, and says once which list it could not write.
+TEST_F(RunLifecycleTest, AListThatCannotBeWrittenDecidesNothing) {
+    const std::string path = Take("annual_no_drains.inp", "x.inp");
+    std::filesystem::create_directory(folder.File("Warning.lst"));
+    std::filesystem::create_directory(folder.File("Error.lst"));
+    Begin(path);
+    ASSERT_FALSE(ModelRun.CheckInput().errors);
+    EXPECT_FALSE(ModelRun.HasOwnErrorList());
+    EXPECT_EQ(ModelRun.Run(path), RunOutcome::Completed);
+    EXPECT_TRUE(FileExists(folder.File("x.res")));
+    EXPECT_TRUE(FileExists(folder.File("x.trf")));
+    ASSERT_EQ(services.messages.size(), 2u);
+    for (const std::string list : {"Error.lst", "Warning.lst"}) {
+        const std::string said = "The list \"" + folder.File(list) + "\" could not be written: ";
+        EXPECT_EQ(std::count_if(services.messages.begin(), services.messages.end(),
+                                [&](const std::string& m) { return m.rfind(said, 0) == 0; }),
+                  1)
+            << list;
+    }
+    EXPECT_FALSE(ModelRun.HasOwnWarningList());
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File("Warning.lst")));
+}
+
+// A run that fails at its end has given no warning: the next run that
+// completes gives them all again, and the folder keeps the earlier list.
+TEST_F(RunLifecycleTest, AFailedRunCountsNoneOfItsWarningsAsGiven) {
+    const std::string path = Take("four_seasons_99_years.inp", "f.inp");
+    folder.Write("Warning.lst", "an earlier run's\r\n");
+    Begin(path);
+    ASSERT_FALSE(ModelRun.CheckInput().errors);
+    {
+        FileSizeLimit limit(64 * 1024);  // the result file does not fit
+        EXPECT_THROW(ModelRun.Run(path), InOutError);
+    }
+    EXPECT_FALSE(ModelRun.RunJustDone());
+    EXPECT_EQ(Text("Warning.lst"), "an earlier run's\r\n");
+    EXPECT_FALSE(FileExists(folder.File("f.res")));
+
+    ASSERT_FALSE(ModelRun.CheckInput().errors);
+    EXPECT_EQ(ModelRun.Run(path), RunOutcome::Completed);
+    const std::string list = Text("Warning.lst");
+    EXPECT_EQ(list.rfind(" THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:", 0), 0u) << list;
+    EXPECT_NE(list.find(" The drainage re-use (DRR) is reduced to equal the drainage."), std::string::npos) << list;
+}
+
+}  // namespace
