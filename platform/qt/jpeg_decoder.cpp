@@ -222,9 +222,8 @@ std::string PictureScansRefusal(unsigned long long width, unsigned long long hei
                                 bool progressive) {
     std::string refusal = PictureSizeRefusal(width, height);
     if (!refusal.empty()) return refusal;
-    // Within the sides' bound the buffers of at most ten components of
-    // sampling factor 4 are far from overflowing.
-    if (width * height * 4 + bufferBytes <= kMaxPictureBytes) return {};
+    // The pixels alone are within the bound here: what is left of it is the buffers' share.
+    if (bufferBytes <= kMaxPictureBytes - width * height * 4) return {};
     const std::string size = std::to_string(width) + " x " + std::to_string(height) + " pixels";
     return std::string("its header declares ") +
            (progressive ? "a progressive picture of " + size : size + " in several scans") +

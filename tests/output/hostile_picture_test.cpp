@@ -134,6 +134,8 @@ TEST(PictureSizeBounds, BuffersOfAPictureInSeveralScansCount) {
          "memory"},
         {10001, 8, 0, true, "its header declares 10001 x 8 pixels, more than 10000 pixels a side"},
         {9000, 9000, 0, true, "its header declares 9000 x 9000 pixels, which would take more than 128 MB of memory"},
+        {8, 8, ~0ULL, true,
+         "its header declares a progressive picture of 8 x 8 pixels, which would take more than 128 MB of memory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", " + std::to_string(c.buffers));
