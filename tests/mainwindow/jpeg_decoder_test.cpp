@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/support/cmyk_jpeg.h"
+#include "tests/support/libjpeg_pictures.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/qt/graph_picture.h"
 #include "tests/mainwindow/road_fixture.h"
 #include "tests/output/hostile_jpeg.h"
-#include "tests/support/cmyk_jpeg.h"
+#include "tests/support/libjpeg_pictures.h"
 
 namespace {
 

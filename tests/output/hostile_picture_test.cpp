@@ -1,7 +1,8 @@
 // A JPEG whose header declares a huge picture is refused from its header
 // alone, before anything is allocated or decoded, in the form of the other
-// pictures that cannot be opened, a progressive one counting the coefficient
-// buffers its decoding holds; and the bounds themselves.
+// pictures that cannot be opened, one in several scans (progressive)
+// counting the coefficient buffers its decoding holds; and the bounds
+// themselves.
 #include <string>
 
 #include <QBuffer>
@@ -13,19 +14,25 @@
 #include "platform/qt/graph_picture.h"
 #include "platform/qt/jpeg_decoder.h"
 #include "tests/output/hostile_jpeg.h"
+#include "tests/support/libjpeg_pictures.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-// A valid JPEG of 8 x 8 pixels, as Qt writes one, baseline or progressive.
-std::string SmallJpeg(bool progressive = false) {
+// How a picture's scans are stored.
+enum class Scans { Baseline, Progressive, OneAComponent };
+
+// A valid JPEG of 8 x 8 pixels, as Qt writes one, baseline or progressive;
+// libjpeg makes the one in a scan a component.
+std::string SmallJpeg(Scans scans = Scans::Baseline) {
+    if (scans == Scans::OneAComponent) return ScanPerComponentJpeg();
     QImage picture(8, 8, QImage::Format_RGB888);
     picture.fill(Qt::darkCyan);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "JPG");
-    writer.setProgressiveScanWrite(progressive);
+    writer.setProgressiveScanWrite(scans == Scans::Progressive);
     EXPECT_TRUE(writer.write(picture)) << writer.errorString().toStdString();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
@@ -36,7 +43,7 @@ struct HugeCase {
     const char* name;
     unsigned width, height;
     const char* reason;
-    bool progressive = false;
+    Scans scans = Scans::Baseline;
     bool forItsBuffers = false;  // its size alone is within the bounds
 };
 
@@ -46,7 +53,7 @@ class HostileJpeg : public ::testing::TestWithParam<HugeCase> {};
 
 TEST_P(HostileJpeg, IsRefusedFromItsHeaderAlone) {
     const HugeCase& c = GetParam();
-    const std::string hostile = JpegDeclaring(SmallJpeg(c.progressive), c.width, c.height);
+    const std::string hostile = JpegDeclaring(SmallJpeg(c.scans), c.width, c.height);
     ASSERT_FALSE(hostile.empty());
     ASSERT_LT(hostile.size(), 1000u);
 
@@ -89,9 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
         HugeCase{"progressive_too_much_memory", 4500, 4500,
                  "its header declares a progressive picture of 4500 x 4500 pixels, which would take more than 128 "
                  "MB of memory",
-                 true, true},
+                 Scans::Progressive, true},
         HugeCase{"progressive_too_long", 10001, 8, "its header declares 10001 x 8 pixels, more than 10000 pixels a side",
-                 true}),
+                 Scans::Progressive},
+        HugeCase{"scan_a_component_too_much_memory", 4500, 4500,
+                 "its header declares 4500 x 4500 pixels in several scans, which would take more than 128 MB of "
+                 "memory",
+                 Scans::OneAComponent, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureSizeBounds, FarBeyondAGraphAndWithinAFixedMemory) {
@@ -101,11 +112,11 @@ TEST(PictureSizeBounds, FarBeyondAGraphAndWithinAFixedMemory) {
     EXPECT_EQ(PictureSizeRefusal(10000, 3355), "");
     EXPECT_NE(PictureSizeRefusal(10000, 3356), "");
     EXPECT_NE(PictureSizeRefusal(1, 10001), "");
-    // A valid picture within the bounds still decodes, baseline or progressive.
-    for (bool progressive : {false, true}) {
+    // A valid picture within the bounds still decodes, whatever its scans.
+    for (Scans scans : {Scans::Baseline, Scans::Progressive, Scans::OneAComponent}) {
         QImage image;
         std::string reason;
-        EXPECT_TRUE(DecodeJpegBytes(Bytes(SmallJpeg(progressive)), image, reason)) << reason;
+        EXPECT_TRUE(DecodeJpegBytes(Bytes(SmallJpeg(scans)), image, reason)) << reason;
         EXPECT_EQ(image.size(), QSize(8, 8));
     }
 }
