@@ -39,13 +39,46 @@ void KeepMessage(j_common_ptr cinfo) {
     std::longjmp(manager->jump, 1);
 }
 
-// Copies the refusal of a picture of that size into `message` (JMSG_LENGTH_MAX
-// characters); false when it is refused.
-bool SizeWithinBounds(unsigned width, unsigned height, char* message) {
-    const std::string refusal = PictureSizeRefusal(width, height);
+// The coefficient buffers libjpeg allocates for a picture in several scans:
+// each component's blocks, rounded up to whole multiples of its sampling
+// factors, at 64 coefficients of 2 bytes a block.
+unsigned long long CoefficientBufferBytes(const jpeg_decompress_struct& cinfo) {
+    const auto roundUp = [](unsigned long long n, unsigned long long m) { return (n + m - 1) / m * m; };
+    unsigned long long bytes = 0;
+    for (int ci = 0; ci < cinfo.num_components; ++ci) {
+        const jpeg_component_info& component = cinfo.comp_info[ci];
+        bytes += roundUp(component.width_in_blocks, static_cast<unsigned>(component.h_samp_factor)) *
+                 roundUp(component.height_in_blocks, static_cast<unsigned>(component.v_samp_factor)) *
+                 sizeof(JBLOCK);
+    }
+    return bytes;
+}
+
+// Copies the refusal of the picture the header declares into `message`
+// (JMSG_LENGTH_MAX characters); false when it is refused. Called after
+// jpeg_read_header, which has set the components' sizes in blocks.
+bool SizeWithinBounds(jpeg_decompress_struct& cinfo, char* message) {
+    const std::string refusal =
+        jpeg_has_multiple_scans(&cinfo)
+            ? PictureScansRefusal(cinfo.image_width, cinfo.image_height, CoefficientBufferBytes(cinfo),
+                                  cinfo.progressive_mode != 0)
+            : PictureSizeRefusal(cinfo.image_width, cinfo.image_height);
     if (refusal.empty()) return true;
     std::snprintf(message, JMSG_LENGTH_MAX, "%s", refusal.c_str());
     return false;
+}
+
+// One line of CMYK samples as RGB, 8 bits a channel: each ink takes away its
+// colour in proportion to what the black leaves. With `inverted` (an Adobe
+// marker) a sample of 255 means no ink, as such files store it.
+void CmykToRgb(const JSAMPLE* cmyk, unsigned char* rgb, unsigned width, bool inverted) {
+    for (unsigned x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
+        const unsigned k = inverted ? cmyk[3] : 255u - cmyk[3];
+        for (int i = 0; i < 3; ++i) {
+            const unsigned c = inverted ? cmyk[i] : 255u - cmyk[i];
+            rgb[i] = static_cast<unsigned char>((c * k + 127) / 255);
+        }
+    }
 }
 
 // Where the compressed bytes come from: an open file or a memory block.
@@ -92,14 +125,17 @@ bool DecodeWithLibjpeg(const Source& source, QImage* image, char* message, bool 
     }
     // Refused before anything is allocated or decoded: a few hundred bytes can
     // declare a picture of gigabytes.
-    if (!SizeWithinBounds(cinfo.image_width, cinfo.image_height, manager.firstMessage)) {
+    if (!SizeWithinBounds(cinfo, manager.firstMessage)) {
         manager.hasMessage = true;
         std::longjmp(manager.jump, 1);
     }
-    cinfo.out_color_space = JCS_RGB;
+    // libjpeg does not turn CMYK into RGB, but it does turn YCCK into CMYK:
+    // both are read as CMYK and converted below.
+    const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&cinfo);
 
-    if (cinfo.output_components != 3) {
+    if (cinfo.output_components != (cmyk ? 4 : 3)) {
         std::snprintf(manager.firstMessage, JMSG_LENGTH_MAX, "Unsupported colour layout");
         manager.hasMessage = true;
         std::longjmp(manager.jump, 1);
@@ -112,10 +148,20 @@ bool DecodeWithLibjpeg(const Source& source, QImage* image, char* message, bool 
         manager.hasMessage = true;
         std::longjmp(manager.jump, 1);
     }
+    // A CMYK line is read into a buffer of libjpeg's own, freed with the
+    // decompression on every path.
+    JSAMPARRAY cmykLine =
+        cmyk ? (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, cinfo.output_width * 4, 1)
+             : nullptr;
     while (cinfo.output_scanline < cinfo.output_height) {
         // Each QImage line is at least width * 3 bytes, which is what libjpeg writes.
         JSAMPROW row = image->scanLine(static_cast<int>(cinfo.output_scanline));
-        jpeg_read_scanlines(&cinfo, &row, 1);
+        if (cmyk) {
+            jpeg_read_scanlines(&cinfo, cmykLine, 1);
+            CmykToRgb(cmykLine[0], row, cinfo.output_width, cinfo.saw_Adobe_marker != 0);
+        } else {
+            jpeg_read_scanlines(&cinfo, &row, 1);
+        }
     }
     jpeg_finish_decompress(&cinfo);
     const bool damaged = manager.pub.num_warnings > 0;
@@ -170,6 +216,18 @@ std::string PictureSizeRefusal(unsigned long long width, unsigned long long heig
         return declared + ", which would take more than " + std::to_string(kMaxPictureBytes >> 20) +
                " MB of memory";
     return {};
+}
+
+std::string PictureScansRefusal(unsigned long long width, unsigned long long height, unsigned long long bufferBytes,
+                                bool progressive) {
+    std::string refusal = PictureSizeRefusal(width, height);
+    if (!refusal.empty()) return refusal;
+    // The pixels alone are within the bound here: what is left of it is the buffers' share.
+    if (bufferBytes <= kMaxPictureBytes - width * height * 4) return {};
+    const std::string size = std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    return std::string("its header declares ") +
+           (progressive ? "a progressive picture of " + size : size + " in several scans") +
+           ", which would take more than " + std::to_string(kMaxPictureBytes >> 20) + " MB of memory";
 }
 
 bool ReadJpegSize(const QByteArray& bytes, unsigned& width, unsigned& height, std::string& reason) {

@@ -1,6 +1,7 @@
-// The libjpeg decoder: good pictures come back pixel-true in RGB order, and
-// every kind of bad input (missing, empty, not a JPEG, truncated, damaged)
-// comes back as an error with a message, never as an exit or a half picture.
+// The libjpeg decoder: good pictures come back pixel-true in RGB order (CMYK
+// and YCCK ones as their inks show), and every kind of bad input (missing,
+// empty, not a JPEG, truncated, damaged) comes back as an error with a
+// message, never as an exit or a half picture.
 #include "platform/qt/jpeg_decoder.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/libjpeg_pictures.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -90,6 +92,40 @@ TEST(JpegDecoder, DecodesAGreyPictureAsRgb) {
     const QColor corner = image.pixelColor(3, 3);
     EXPECT_EQ(corner.red(), corner.green());
     EXPECT_EQ(corner.green(), corner.blue());
+}
+
+// Four-ink pictures come back as the RGB their inks show, whether libjpeg
+// stored them as CMYK or as YCCK, inverted under an Adobe marker or not.
+TEST(JpegDecoder, DecodesCmykAndYcckPicturesAsTheirInksShow) {
+    struct Case {
+        const char* name;
+        J_COLOR_SPACE stored;
+        bool adobeMarker;
+    };
+    const Case cases[] = {
+        {"CMYK with an Adobe marker", JCS_CMYK, true},
+        {"YCCK with an Adobe marker", JCS_YCCK, true},
+        {"CMYK without a marker", JCS_CMYK, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string jpeg = InkPatchesJpeg(c.stored, c.adobeMarker);
+        ASSERT_FALSE(jpeg.empty());
+        QImage image;
+        std::string error;
+        ASSERT_TRUE(DecodeJpegData(QByteArray(jpeg.data(), static_cast<qsizetype>(jpeg.size())), image, error))
+            << error;
+        EXPECT_EQ(image.format(), QImage::Format_RGB888);
+        ASSERT_EQ(image.width(), static_cast<int>(InkPatches().size()) * kInkPatchWidth + 3);
+        ASSERT_EQ(image.height(), kInkPatchHeight);
+        for (std::size_t i = 0; i < InkPatches().size(); ++i) {
+            const InkPatch& p = InkPatches()[i];
+            SCOPED_TRACE(p.name);
+            ExpectNear(image, InkPicturePatchCentre(i), kInkPatchHeight / 2, QColor(p.r, p.g, p.b));
+        }
+        // The odd columns past the last whole block are white too.
+        ExpectNear(image, image.width() - 1, kInkPatchHeight / 2, QColor(255, 255, 255));
+    }
 }
 
 TEST(JpegDecoder, DecodesTheCommittedFigure) {

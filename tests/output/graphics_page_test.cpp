@@ -1,8 +1,8 @@
 // The Graphics page: its layout, the show handler with and without a group,
 // See graph (drawn, not made), Save graph (cancel, the dots rule, No to
 // overwrite, the extension, the bitmap written) and Open graph (cancel, a
-// missing file, bitmaps, JPEG, pictures that cannot be read), with the
-// picture's pixels and the page's state after each.
+// missing file, bitmaps, JPEG in RGB and CMYK, pictures that cannot be
+// read), with the picture's pixels and the page's state after each.
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +13,7 @@
 #include "platform/qt/graph_picture.h"
 #include "tests/mainwindow/road_fixture.h"
 #include "tests/output/hostile_jpeg.h"
+#include "tests/support/libjpeg_pictures.h"
 
 namespace {
 
@@ -337,14 +338,35 @@ TEST_F(GraphicsPageTest, OpenGraphCancelledOrMissing) {
     EXPECT_EQ(dialogs.requests[0].kind, FileDialogKind::Open);
 }
 
-TEST_F(GraphicsPageTest, AJpegPictureOpensWhateverTheCaseOfItsExtension) {
+TEST_F(GraphicsPageTest, AJpegPictureOpensWhateverTheCaseOfItsExtensionOrItsColours) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(":/korvane/water_balance.jpg"), QString::fromStdString(Data("fig.JPEG"))));
-    OpenGraph(Data("fig.JPEG"));
-    EXPECT_TRUE(services.messages.empty()) << Last(services.messages);
-    EXPECT_FALSE(Picture().isNull());
-    EXPECT_NE(Picture().size(), QSize(747, 447));
-    EXPECT_EQ(CurrentPage(), MainForm->Graphics_TabSheet);
-    Look("graphics_tab_jpeg");
+    std::ofstream(Data("cmyk.jpg"), std::ios::binary) << InkPatchesJpeg(JCS_CMYK, true);
+    std::ofstream(Data("ycck.Jpg"), std::ios::binary) << InkPatchesJpeg(JCS_YCCK, true);
+    struct Case {
+        const char* file;
+        bool inks;  // the patches of known inks, checked colour by colour
+    };
+    for (const Case& c : {Case{"fig.JPEG", false}, Case{"cmyk.jpg", true}, Case{"ycck.Jpg", true}}) {
+        SCOPED_TRACE(c.file);
+        ShowInput();
+        OpenGraph(Data(c.file));
+        EXPECT_TRUE(services.messages.empty()) << Last(services.messages);
+        ASSERT_FALSE(Picture().isNull());
+        EXPECT_NE(Picture().size(), QSize(747, 447));
+        EXPECT_EQ(CurrentPage(), MainForm->Graphics_TabSheet);
+        if (!c.inks) {
+            Look("graphics_tab_jpeg");
+            continue;
+        }
+        for (std::size_t i = 0; i < InkPatches().size(); ++i) {
+            const InkPatch& p = InkPatches()[i];
+            SCOPED_TRACE(p.name);
+            const QColor got = Picture().pixelColor(InkPicturePatchCentre(i), kInkPatchHeight / 2);
+            EXPECT_NEAR(got.red(), p.r, 12);
+            EXPECT_NEAR(got.green(), p.g, 12);
+            EXPECT_NEAR(got.blue(), p.b, 12);
+        }
+    }
     // A graph drawn afterwards is a fresh bitmap of the graph's size.
     PutSalinityGroup();
     SeeGraph();
