@@ -31,12 +31,19 @@ public:
     virtual std::optional<std::string> RunFileDialog(const FileDialogRequest& request) = 0;
 };
 
+// What became of a file handed to the print command.
+struct PrintOutcome {
+    bool sent = false;    // the print system took the file
+    std::string message;  // for the user: that it was sent, or why not and the next step; "" = nothing to say
+};
+
 class PrintService {
 public:
     virtual ~PrintService() = default;
-    // Hands the file to the system's print command; false (after a message to
-    // the user) when the command could not be started or did not take the file.
-    virtual bool PrintFile(const std::string& path) = 0;
+    // Hands the file to the system's print command and waits for its answer.
+    // It shows no message itself: the caller first ends its own sign of the
+    // wait (a busy cursor must not stay over the message box), then shows it.
+    virtual PrintOutcome PrintFile(const std::string& path) = 0;
 };
 
 namespace dialog_services_detail {
@@ -50,10 +57,10 @@ inline void SetFileDialogService(FileDialogService* service) {
 }
 inline void SetPrintService(PrintService* service) { dialog_services_detail::g_printer = service; }
 
-// Prints through the installed service; false when none is installed or it failed.
-inline bool PrintFile(const std::string& path) {
+// Prints through the installed service; without one nothing is sent and there is nothing to say.
+inline PrintOutcome PrintFile(const std::string& path) {
     auto* printer = dialog_services_detail::g_printer;
-    return printer != nullptr && printer->PrintFile(path);
+    return printer != nullptr ? printer->PrintFile(path) : PrintOutcome{};
 }
 
 // One file dialog of a window with its settings.

@@ -2,37 +2,68 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
-#include "platform/core/services.h"
+namespace {
 
-bool LpPrintService::PrintFile(const std::string& path) {
-    const QString command = QStringLiteral("the print command \"%1\"").arg(program_);
-    auto fail = [&](const QString& why) {
-        ShowMessage(QStringLiteral("The file \"%1\" could not be printed%2").arg(QString::fromStdString(path), why)
-                        .toStdString());
-        return false;
-    };
-    // An absolute path never starts with '-', so lp cannot take it for an option.
+// What the user can do next, by what went wrong. lpstat and lpoptions come
+// with lp, so whoever has lp has them too.
+const QString kChoosePrinter = QStringLiteral(
+    "To choose a default printer, use lpoptions -d NAME (lpstat -p lists the printers and their state), "
+    "then Print again.");
+const QString kCheckPrintSystem = QStringLiteral(
+    "lpstat -r tells whether the print system is running, and lpstat -p lists the printers and their "
+    "state; once the print system runs, Print again.");
+const QString kInstallPrintCommand = QStringLiteral(
+    "The print command comes with the print system's client programs (on Debian, the package cups-client); "
+    "once it is installed, Print again.");
+
+}  // namespace
+
+PrintOutcome LpPrintService::PrintFile(const std::string& path) {
+    // An absolute path never starts with '-', so lp cannot take it for an
+    // option; it is also the name the user is told, as lp got it.
     const QString file = QFileInfo(QString::fromStdString(path)).absoluteFilePath();
+    const QString command = QStringLiteral("the print command \"%1\"").arg(program_);
+    auto failed = [&](const QString& why, const QString& next) {
+        return PrintOutcome{
+            false, QStringLiteral("The file \"%1\" could not be printed%2\n%3").arg(file, why, next).toStdString()};
+    };
     QProcess lp;
-    // lp's job number on standard output is of no use to the user; its
-    // refusals come on standard error.
     lp.setStandardInputFile(QProcess::nullDevice());
-    lp.setStandardOutputFile(QProcess::nullDevice());
     lp.start(program_, {file});
-    if (!lp.waitForStarted()) return fail(QStringLiteral(": %1 could not be started.").arg(command));
+    if (!lp.waitForStarted())
+        return failed(QStringLiteral(": %1 could not be started.").arg(command), kInstallPrintCommand);
     if (!lp.waitForFinished(answerWaitMs_)) {
         lp.kill();
         lp.waitForFinished();
-        return fail(QStringLiteral(": %1 gave no answer within %2 seconds and was stopped.")
-                        .arg(command)
-                        .arg(answerWaitMs_ / 1000));
+        return failed(QStringLiteral(": %1 gave no answer within %2 seconds and was stopped.")
+                          .arg(command)
+                          .arg(answerWaitMs_ / 1000),
+                      kCheckPrintSystem);
     }
     if (lp.exitStatus() != QProcess::NormalExit)
-        return fail(QStringLiteral(": %1 stopped unexpectedly.").arg(command));
-    if (lp.exitCode() == 0) return true;
+        return failed(QStringLiteral(": %1 stopped unexpectedly.").arg(command), kCheckPrintSystem);
+    if (lp.exitCode() == 0) {
+        // lp tells on standard output what it did with the file, in English
+        // "request id is PRINTER-42 (1 file(s))"; in another language its own
+        // words are passed on, since the id cannot be told from them.
+        const QString said = QString::fromLocal8Bit(lp.readAllStandardOutput()).trimmed();
+        static const QRegularExpression requestId(QStringLiteral("request id is (\\S+)"));
+        const QRegularExpressionMatch id = requestId.match(said);
+        QString text = QStringLiteral("The file \"%1\" was sent to the printer").arg(file);
+        if (id.hasMatch())
+            text += QStringLiteral(" (request id %1).").arg(id.captured(1));
+        else if (said.isEmpty())
+            text += QStringLiteral("; %1 gave no request id.").arg(command);
+        else
+            text += QStringLiteral(". The print command \"%1\" answered:\n%2").arg(program_, said);
+        return PrintOutcome{true, text.toStdString()};
+    }
+    // lp's refusals come on standard error.
     const QString answer = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
     if (answer.isEmpty())
-        return fail(QStringLiteral(": %1 ended with exit status %2.").arg(command).arg(lp.exitCode()));
-    return fail(QStringLiteral(". The print command \"%1\" answered:\n%2").arg(program_, answer));
+        return failed(QStringLiteral(": %1 ended with exit status %2.").arg(command).arg(lp.exitCode()),
+                      kChoosePrinter);
+    return failed(QStringLiteral(". The print command \"%1\" answered:\n%2").arg(program_, answer), kChoosePrinter);
 }

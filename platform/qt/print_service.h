@@ -3,8 +3,9 @@
 // as one argument of an argument list, never through a shell command line,
 // so no character of a file name can run anything. The service waits for
 // the command's answer, which comes as soon as the print system has taken
-// the file or refused it, and shows the user the command's own message when
-// it refused; a command that gives no answer within the wait is stopped.
+// the file or refused it, and words the outcome for the user: the request id
+// lp gave when it took the file, lp's own message and the next step when it
+// did not; a command that gives no answer within the wait is stopped.
 #include <utility>
 
 #include <QString>
@@ -18,7 +19,7 @@ public:
 
     explicit LpPrintService(QString program = QStringLiteral("lp"), int answerWaitMs = kAnswerWaitMs)
         : program_(std::move(program)), answerWaitMs_(answerWaitMs) {}
-    bool PrintFile(const std::string& path) override;
+    PrintOutcome PrintFile(const std::string& path) override;
 
 private:
     QString program_;

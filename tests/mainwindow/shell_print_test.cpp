@@ -1,13 +1,19 @@
-// Print: the print command's service with a stand-in for lp first on PATH
-// (what it is handed, what the user is told when it refuses, stops or hangs),
-// and the window's Print command (nothing to print yet, the result file
-// whatever the Output tab shows, lp's refusal in a message).
+// Print: the window's Print command with a stand-in for lp first on PATH
+// (what lp is handed, what the window shows while lp runs, what the user is
+// told when lp takes the file, refuses it, stops or hangs), the print
+// command's service on its own (a command that cannot start, hostile file
+// names), and the Print command with a recording printer (nothing to print
+// yet, the result file whatever the Output tab shows, an error).
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <QCursor>
+#include <QGuiApplication>
 
 #include "output/core/group_table.h"
 #include "platform/qt/print_service.h"
@@ -53,90 +59,188 @@ private:
 
 constexpr const char* kNoDestination = "echo 'lp: Error - No default destination.' >&2; exit 1";
 
+// The override cursor's shape, kNoOverride when there is none.
+constexpr int kNoOverride = -1;
+int CursorShape() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor != nullptr ? cursor->shape() : kNoOverride;
+}
+
+// The next steps the messages end with.
+const std::string kChoosePrinter =
+    "\nTo choose a default printer, use lpoptions -d NAME (lpstat -p lists the printers and their state), "
+    "then Print again.";
+const std::string kCheckPrintSystem =
+    "\nlpstat -r tells whether the print system is running, and lpstat -p lists the printers and their "
+    "state; once the print system runs, Print again.";
+
+// The print command's service as the window's Print uses it, noting what
+// the window shows while lp runs and what the service answered.
+class WatchedLp : public PrintService {
+public:
+    explicit WatchedLp(int answerWaitMs) : lp_(QStringLiteral("lp"), answerWaitMs) { SetPrintService(this); }
+    ~WatchedLp() override { SetPrintService(nullptr); }
+    WatchedLp(const WatchedLp&) = delete;
+    WatchedLp& operator=(const WatchedLp&) = delete;
+
+    PrintOutcome PrintFile(const std::string& path) override {
+        statusWhile = MainForm->StatusText();
+        busyWhile = CursorShape();
+        outcome = lp_.PrintFile(path);
+        return outcome;
+    }
+
+    std::string statusWhile;
+    int busyWhile = -1;
+    PrintOutcome outcome;
+
+private:
+    LpPrintService lp_;
+};
+
+// Messages pass on to the recording services, each noted with the cursor
+// shape it was shown under: a busy cursor over a message box tells the
+// user to wait where the program waits on them.
+class CursorAtMessages : public MessageService {
+public:
+    explicit CursorAtMessages(MessageService& next) : next_(next) { SetMessageService(this); }
+    ~CursorAtMessages() override { SetMessageService(&next_); }
+    CursorAtMessages(const CursorAtMessages&) = delete;
+    CursorAtMessages& operator=(const CursorAtMessages&) = delete;
+
+    void ShowMessage(const std::string& text) override {
+        shapes.push_back(CursorShape());
+        next_.ShowMessage(text);
+    }
+    bool AskYesNo(const std::string& text) override { return next_.AskYesNo(text); }
+
+    std::vector<int> shapes;
+
+private:
+    MessageService& next_;
+};
+
 struct AnswerCase {
     const char* name;
     const char* then;     // what the stand-in does after noting its arguments
-    bool printed;         // what the service returns
-    const char* message;  // after 'The file "PATH" could not be printed'; "" = none
+    int answerWaitMs;     // how long the service waits for it
+    bool sent;            // what the service answers
+    std::string message;  // after 'The file "PATH"'
 };
 
 void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 
-class LpAnswers : public ::testing::TestWithParam<AnswerCase> {};
+class LpAnswers : public RoadTest, public ::testing::WithParamInterface<AnswerCase> {};
 
-TEST_P(LpAnswers, TheUserIsToldWhenLpDoesNotTakeTheFile) {
+// The window's Print hands the input file to lp, says while lp runs that the
+// file is being sent, with the cursor busy, and once lp has answered (or
+// was stopped) puts both back before it tells what became of the file.
+TEST_P(LpAnswers, PrintSaysWhatBecameOfTheFile) {
     const AnswerCase& c = GetParam();
-    RecordingServices services;
-    TempFolder data;
-    const std::string file = data.File("run.res");
-    data.Write("run.res", "result\r\n");
+    const std::string input = Example("annual_no_drains.inp");
+    OpenInput(input);
+    const std::string status = MainForm->StatusText();
+    ASSERT_FALSE(status.empty());
     FakeLp lp(c.then);
-    EXPECT_EQ(LpPrintService().PrintFile(file), c.printed);
-    EXPECT_EQ(lp.Arguments(), std::vector<std::string>{file});
-    if (*c.message == '\0') {
-        EXPECT_TRUE(services.messages.empty()) << services.messages.front();
-    } else {
-        EXPECT_EQ(services.messages,
-                  std::vector<std::string>{"The file \"" + file + "\" could not be printed" + c.message});
-    }
+    WatchedLp printer(c.answerWaitMs);
+    CursorAtMessages cursor(services);
+    MainForm->FilePrint->trigger();
+    EXPECT_EQ(lp.Arguments(), std::vector<std::string>{input});
+    EXPECT_EQ(printer.outcome.sent, c.sent);
+    EXPECT_EQ(printer.statusWhile, "Sending \"" + input + "\" to the printer ...");
+    EXPECT_EQ(printer.busyWhile, Qt::WaitCursor);
+    EXPECT_EQ(services.messages, std::vector<std::string>{"The file \"" + input + "\"" + c.message});
+    EXPECT_EQ(cursor.shapes, std::vector<int>{kNoOverride});
+    EXPECT_EQ(MainForm->StatusText(), status);
+    EXPECT_EQ(CursorShape(), kNoOverride);
+    EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
+    EXPECT_EQ(DataMod.FileName, input);
+    if (std::filesystem::is_directory("/tmp/korvane-shots"))
+        MainForm->grab().save(QString::fromStdString("/tmp/korvane-shots/print_" + std::string(c.name) + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Printing, LpAnswers,
     ::testing::Values(
-        AnswerCase{"taken", "echo 'request id is office-7 (1 file(s))'; exit 0", true, ""},
-        AnswerCase{"refused with its own message", kNoDestination, false,
-                   ". The print command \"lp\" answered:\nlp: Error - No default destination."},
+        AnswerCase{"taken with a request id", "echo 'request id is office-7 (1 file(s))'; exit 0",
+                   LpPrintService::kAnswerWaitMs, true, " was sent to the printer (request id office-7)."},
+        AnswerCase{"taken without a request id", "exit 0", LpPrintService::kAnswerWaitMs, true,
+                   " was sent to the printer; the print command \"lp\" gave no request id."},
+        // An lp speaking another language: its own words stand for the id.
+        AnswerCase{"taken in other words", "echo 'ID de demande: office-7'; exit 0", LpPrintService::kAnswerWaitMs,
+                   true, " was sent to the printer. The print command \"lp\" answered:\nID de demande: office-7"},
+        AnswerCase{"refused with its own message", kNoDestination, LpPrintService::kAnswerWaitMs, false,
+                   " could not be printed. The print command \"lp\" answered:\nlp: Error - No default destination." +
+                       kChoosePrinter},
         AnswerCase{"a message of several lines",
                    "printf 'lp: Error - scheduler not responding.\\nlp: check the print server.\\n' >&2; exit 1",
-                   false,
-                   ". The print command \"lp\" answered:\nlp: Error - scheduler not responding.\n"
-                   "lp: check the print server."},
-        AnswerCase{"refused without a message", "exit 3", false,
-                   ": the print command \"lp\" ended with exit status 3."},
-        AnswerCase{"killed", "kill -9 $$", false, ": the print command \"lp\" stopped unexpectedly."}),
+                   LpPrintService::kAnswerWaitMs, false,
+                   " could not be printed. The print command \"lp\" answered:\nlp: Error - scheduler not "
+                   "responding.\nlp: check the print server." +
+                       kChoosePrinter},
+        AnswerCase{"refused without a message", "exit 3", LpPrintService::kAnswerWaitMs, false,
+                   " could not be printed: the print command \"lp\" ended with exit status 3." + kChoosePrinter},
+        AnswerCase{"killed", "kill -9 $$", LpPrintService::kAnswerWaitMs, false,
+                   " could not be printed: the print command \"lp\" stopped unexpectedly." + kCheckPrintSystem},
+        // The service's wait is the real one's, shortened: lp is stopped after it.
+        AnswerCase{"no answer", "exec sleep 60", 2000, false,
+                   " could not be printed: the print command \"lp\" gave no answer within 2 seconds and was "
+                   "stopped." +
+                       kCheckPrintSystem}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) {
         std::string name;
         for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         return name;
     });
 
-TEST(Printing, ACommandThatCannotStartGivesAMessage) {
-    RecordingServices services;
-    LpPrintService printer(QStringLiteral("/nonexistent/korvane-print"));
-    EXPECT_FALSE(printer.PrintFile("/tmp/run.res"));
-    EXPECT_EQ(services.messages,
-              std::vector<std::string>{"The file \"/tmp/run.res\" could not be printed: the print command "
-                                       "\"/nonexistent/korvane-print\" could not be started."});
-}
-
-TEST(Printing, ACommandThatGivesNoAnswerIsStopped) {
-    RecordingServices services;
-    TempFolder data;
-    FakeLp lp("exec sleep 60");
-    EXPECT_FALSE(LpPrintService(QStringLiteral("lp"), 2000).PrintFile(data.File("run.res")));
-    EXPECT_EQ(services.messages,
-              std::vector<std::string>{"The file \"" + data.File("run.res") +
-                                       "\" could not be printed: the print command \"lp\" gave no answer within "
-                                       "2 seconds and was stopped."});
+TEST(Printing, ACommandThatCannotStartSaysSo) {
+    const PrintOutcome outcome = LpPrintService(QStringLiteral("/nonexistent/korvane-print")).PrintFile("/tmp/run.res");
+    EXPECT_FALSE(outcome.sent);
+    EXPECT_EQ(outcome.message,
+              "The file \"/tmp/run.res\" could not be printed: the print command \"/nonexistent/korvane-print\" "
+              "could not be started.\nThe print command comes with the print system's client programs (on "
+              "Debian, the package cups-client); once it is installed, Print again.");
 }
 
 // Whatever the name holds, lp gets it whole as its one argument, as an
-// absolute path (never taken for an option), and no shell ever reads it.
+// absolute path (never taken for an option), and no shell ever reads it;
+// the message names it whole too.
 TEST(Printing, TheFileNameIsOneAbsoluteArgumentNeverAShellLine) {
     RecordingServices services;
     TempFolder data;
     FakeLp lp("exit 0");
-    const char* names[] = {"a b;touch hacked $(touch hacked2) `touch hacked3` 'q' \"d\" & | > x", "-o nup=4.res"};
+    const char* names[] = {"a b;touch hacked $(touch hacked2) `touch hacked3` 'q' \"d\" & | > x", "-o nup=4.res",
+                           "100%1 %2.res"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(LpPrintService().PrintFile(name));  // relative to the current folder
+        const PrintOutcome outcome = LpPrintService().PrintFile(name);  // relative to the current folder
+        EXPECT_TRUE(outcome.sent);
+        EXPECT_EQ(outcome.message, "The file \"" + data.File(name) +
+                                       "\" was sent to the printer; the print command \"lp\" gave no request id.");
         EXPECT_EQ(lp.Arguments(), std::vector<std::string>{data.File(name)});
     }
     for (const std::string& folder : {data.Path(), lp.Folder()})
         for (const char* made : {"hacked", "hacked2", "hacked3", "x"})
             EXPECT_FALSE(std::filesystem::exists(folder + "/" + made)) << folder << "/" << made;
     EXPECT_TRUE(services.messages.empty());
+}
+
+// A print that ends in an error still puts the status line and the cursor
+// back; the error is shown as any handler's is.
+TEST_F(RoadTest, PrintEndedByAnErrorPutsTheWindowBack) {
+    class Failing : public PrintService {
+    public:
+        PrintOutcome PrintFile(const std::string&) override { throw std::runtime_error("The print failed."); }
+    } failing;
+    const std::string input = Example("annual_no_drains.inp");
+    OpenInput(input);
+    const std::string status = MainForm->StatusText();
+    SetPrintService(&failing);
+    MainForm->FilePrint->trigger();
+    SetPrintService(nullptr);
+    EXPECT_EQ(services.messages, std::vector<std::string>{"The print failed."});
+    EXPECT_EQ(MainForm->StatusText(), status);
+    EXPECT_EQ(CursorShape(), kNoOverride);
 }
 
 TEST_F(RoadTest, PrintRightAfterStartUpSaysThereIsNothingToPrint) {
@@ -168,27 +272,6 @@ TEST_F(RoadTest, PrintAfterAShownRunHandsOverTheResultFileWhateverTheTabShows) {
     Go(kFrequencyCategory);
     MainForm->FilePrint->trigger();
     EXPECT_EQ(printer.printed, std::vector<std::string>(4, result));
-}
-
-// With no print server, the window's Print shows lp's own message, naming
-// the file; the window stays as it was.
-TEST_F(RoadTest, PrintWithoutAPrintServerShowsLpsMessage) {
-    const std::string input = Example("annual_no_drains.inp");
-    OpenInput(input);
-    FakeLp lp(kNoDestination);
-    LpPrintService printer;
-    SetPrintService(&printer);
-    MainForm->FilePrint->trigger();
-    SetPrintService(nullptr);
-    EXPECT_EQ(lp.Arguments(), std::vector<std::string>{input});
-    EXPECT_EQ(services.messages,
-              std::vector<std::string>{"The file \"" + input +
-                                       "\" could not be printed. The print command \"lp\" answered:\n"
-                                       "lp: Error - No default destination."});
-    EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
-    EXPECT_EQ(DataMod.FileName, input);
-    if (std::filesystem::is_directory("/tmp/korvane-shots"))
-        MainForm->grab().save(QStringLiteral("/tmp/korvane-shots/print_failed.png"));
 }
 
 }  // namespace

@@ -45,11 +45,11 @@ public:
     RecordingPrinter(const RecordingPrinter&) = delete;
     RecordingPrinter& operator=(const RecordingPrinter&) = delete;
 
-    bool PrintFile(const std::string& path) override {
+    PrintOutcome PrintFile(const std::string& path) override {
         printed.push_back(path);
-        return succeed;
+        return outcome;
     }
 
     std::vector<std::string> printed;
-    bool succeed = true;
+    PrintOutcome outcome{true, ""};  // what every print answers
 };
