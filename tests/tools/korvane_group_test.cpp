@@ -82,18 +82,33 @@ TEST_F(KorvaneGroup, RotationKeyThreeShowsC3StarUnderItsName) {
 }
 
 TEST_F(KorvaneGroup, FailuresGiveTheWindowsMessage) {
+    const std::string rerun = ": run the input file again with Save/run or korvane-run.\n";
     const ToolRun missing = Run("table 2 missing.res");
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "The file \"" + tmp.File("missing.res") +
-                               "\"could not be opened. It may be damaged or in use by another program.\n");
+                               "\" does not exist. A result file is written by a run, beside its input file" + rerun);
     EXPECT_EQ(missing.out, "");
+    // A result file without its frequency file beside it.
+    const std::string res = Example("year_by_year");
+    std::filesystem::remove(tmp.File("year_by_year.frq"));
+    const ToolRun noFrequency = Run("table 13 " + res);
+    EXPECT_EQ(noFrequency.status, 1);
+    EXPECT_EQ(noFrequency.err, "The file \"" + tmp.File("year_by_year.frq") +
+                                   "\" does not exist. A frequency file is written by a run, beside its result file" +
+                                   rerun);
+    EXPECT_EQ(noFrequency.out, "");
+    std::filesystem::create_directory(tmp.File("year_by_year.frq"));
+    EXPECT_EQ(Run("table 13 " + res).err, "The file \"" + tmp.File("year_by_year.frq") +
+                                              "\" could not be opened. It may be damaged or in use by another "
+                                              "program.\n");
 
     std::ofstream(tmp.File("bad.prn")) << "\"Data from: x\"\r\n\"a\" \r\n\"b\" \r\n Year Season    Zs\r\n"
                                           "  0       1      0.5x   \r\n#\r\nSeason durations\r\n 12.0  months\r\n";
     const ToolRun bad = Run("open bad.prn");
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.err, "The group file \"" + tmp.File("bad.prn") +
-                           "\" has no number in column 1 of line 5: '0.5x' is not a valid floating point value.\n");
+                           "\" has no number in column 3 (Zs) of line 5: '0.5x' is not a valid floating point "
+                           "value.\n");
 
     // A group file's defect named, with the file's text on standard output.
     std::ofstream(tmp.File("cut.prn")) << "\"Data from: x\"\r\n\"a\" \r\n\"b\" \r\n Year Season    Zs\r\n"
