@@ -165,25 +165,28 @@ TEST_F(KorvaneGroup, SaveFollowsSaveGroupsNameRules) {
     }
 }
 
-// Both tools: -h and --help, wherever they stand, print the usage with the
-// category ranges on standard output; a wrong command line prints it on
-// standard error.
+// The three tools alike: -h and --help, wherever they stand, print a usage
+// that lists them on standard output; a wrong command line prints it on
+// standard error, exits 2 and leaves nothing behind.
 TEST(ToolUsage, HelpGoesToStandardOutputAWrongCommandLineToStandardError) {
     struct Case {
         const char* tool;
         std::vector<std::string> helps;
         const char* start;  // of the usage
-        const char* range;  // of the categories
-        const char* wrong;  // a wrong command line
+        const char* holds;  // a part of it: the category range, the option
+        std::vector<std::string> wrongs;
     };
-    std::vector<Case> cases = {{KORVANE_GROUP_TOOL, {"-h", "--help", "table -h"},
-                                "usage: korvane-group table N RESULT.res", "(1-13)", "tables 1 x.res"}};
+    std::vector<Case> cases = {
+        {KORVANE_GROUP_TOOL, {"-h", "--help", "table -h"}, "usage: korvane-group table N RESULT.res", "(1-13)",
+         {"tables 1 x.res", "", "table 1"}},
+        {KORVANE_RUN_TOOL, {"-h", "--help", "x.inp --help", "--what -h"}, "usage: korvane-run [--series] INPUT.inp",
+         "--series a year-by-year", {"--what x.inp", "", "--series", "a.inp b.inp", "-x"}}};
 #ifdef KORVANE_GRAPH_TOOL
     cases.push_back({KORVANE_GRAPH_TOOL, {"-h", "--help", "--axes --help"}, "usage: korvane-graph FILE.prn OUT.bmp",
-                     "(1-12)", "--category 13 a.res b.bmp"});
+                     "(1-12)", {"--category 13 a.res b.bmp", "", "a.prn"}});
 #endif
-    TempFolder tmp;
     for (const Case& c : cases) {
+        TempFolder tmp;
         std::string usage;
         for (const std::string& help : c.helps) {
             SCOPED_TRACE(std::string(c.tool) + " " + help);
@@ -191,13 +194,23 @@ TEST(ToolUsage, HelpGoesToStandardOutputAWrongCommandLineToStandardError) {
             EXPECT_EQ(r.status, 0);
             EXPECT_EQ(r.err, "");
             EXPECT_EQ(r.out.rfind(c.start, 0), 0u) << r.out;
-            EXPECT_NE(r.out.find(c.range), std::string::npos);
+            EXPECT_NE(r.out.find(c.holds), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find(" -h | --help "), std::string::npos) << r.out;
             usage = r.out;
         }
-        const ToolRun wrong = RunTool(c.tool, c.wrong, tmp);
-        EXPECT_EQ(wrong.status, 2) << c.wrong;
-        EXPECT_EQ(wrong.out, "");
-        EXPECT_EQ(wrong.err, usage);
+        for (const std::string& wrong : c.wrongs) {
+            SCOPED_TRACE(std::string(c.tool) + " " + wrong);
+            const ToolRun r = RunTool(c.tool, wrong, tmp);
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, usage);
+        }
+        // Only the two files the runs' output went to.
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(tmp.Path()))
+            left.push_back(entry.path().filename().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"err.txt", "out.txt"})) << c.tool;
     }
 }
 
