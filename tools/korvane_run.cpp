@@ -8,7 +8,10 @@
 // closed terminal or a kill undoes the run (or lets its files be put in place)
 // before the program ends. Progress lines and messages go to standard error;
 // there are no pauses.
-// Exit status: 0 after a run, 2 when the input check found errors, 1 otherwise.
+// Exit status: 0 after a run; 2 when what was given was refused and nothing
+// was run (a wrong command line, given with the usage on standard error, or
+// an input the input check found errors in); 1 otherwise.
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -26,24 +29,28 @@ public:
 };
 
 constexpr const char* kUsage =
-    "usage: korvane-run [--series] INPUT.inp\n"
-    "  runs INPUT.inp in one go, or with --series a year-by-year input (Ky = 1) as a series\n";
+    "usage: korvane-run [--series] INPUT.inp   runs INPUT.inp in one go, or with --series a year-by-year\n"
+    "                                          input (Ky = 1) as a series\n"
+    "       korvane-run -h | --help            this text\n";
 
 int Usage() {
     std::cerr << kUsage;
-    return 1;
+    return 2;
 }
+
+bool IsHelp(const char* arg) { return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bool series = false;
     std::string input;
+    // Help wins wherever it stands, as in the other tools.
+    if (std::any_of(argv + 1, argv + argc, IsHelp)) {
+        std::cout << kUsage;
+        return 0;
+    }
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::cout << kUsage;
-            return 0;
-        }
         if (std::strcmp(argv[i], "--series") == 0) {
             series = true;
         } else if (input.empty() && argv[i][0] != '-') {

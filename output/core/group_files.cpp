@@ -7,6 +7,7 @@
 #include "output/core/group_in_hand.h"
 #include "output/core/group_table.h"
 #include "output/core/line_words.h"
+#include "output/core/open_failure.h"
 #include "platform/core/any_separator.h"
 #include "platform/core/errors.h"
 #include "platform/core/file_system.h"
@@ -23,6 +24,8 @@ constexpr const char* kDurationsTitle = "Season durations";
 constexpr const char* kMonths = "months";
 constexpr std::size_t kLabelWidth = 14;
 constexpr std::size_t kCellWidth = 10;
+// Year and Season, before the value columns.
+constexpr int kColumnsBeforeValues = 2;
 // A row's season number follows the year and its blanks.
 constexpr std::size_t kSeasonStart = 7;
 constexpr int kRowsForSeasons = 4;
@@ -56,11 +59,6 @@ int RowColumns(const GroupKeyInfo& info, const LineSet& lines, std::int32_t firs
     return info.olderFileColumns;
 }
 
-std::string CannotOpenMessage(const std::string& fileName) {
-    return "The file \"" + fileName + "\"" + "could not be opened. It may be " +
-           "damaged or in use by another program.";
-}
-
 // Writes the lines whole, or reports the file: as one that could not be
 // opened when it could not be made, as one that could not be written when
 // the disk failed part-way (the file saved over is then kept as it was).
@@ -71,7 +69,7 @@ bool WriteOrReport(const std::string& fileName, const std::vector<std::string>& 
     } catch (const InOutError& e) {
         ShowMessage(FailedWhileWriting(e.Cause()) ? "The file \"" + fileName + "\" could not be written: " +
                                                         WriteFailureEnd(e.Cause(), earlier)
-                                                  : CannotOpenMessage(fileName));
+                                                  : CannotCreateMessage(fileName));
         return false;
     }
     return true;
@@ -174,13 +172,20 @@ bool ParseGroupFile(const LineSet& lines, std::int32_t count, const std::string&
 
     c.values.seriesCount = RowColumns(*info, lines, 4, rows);
     c.values.rowCount = rows;
+    // A cell is named as a reader of the file counts it, Year being column 1,
+    // with the heading above it.
+    const auto cellName = [&headingWords, &lineNumber](int i, std::int32_t line) {
+        const auto word = static_cast<std::size_t>(i - 1);
+        const std::string heading = word < headingWords.size() ? " (" + headingWords[word] + ")" : "";
+        return "column " + IntToText(i + kColumnsBeforeValues) + heading + " of line " + lineNumber(line);
+    };
     for (std::int32_t r = 0; r < rows; ++r) {
         const std::string& row = lines[4 + r];
         for (int i = 1; i <= c.values.seriesCount; ++i) {
             const std::size_t start = kLabelWidth + kCellWidth * static_cast<std::size_t>(i - 1);
             const std::string cell =
                 start < row.size() ? WithoutBlanks(std::string_view(row).substr(start, kCellWidth)) : "";
-            if (cell.empty()) refuse("has no value in column " + IntToText(i) + " of line " + lineNumber(4 + r));
+            if (cell.empty()) refuse("has no value in " + cellName(i, 4 + r));
             // A hyphen or n.a. gives the not-applicable mark Go gives (-1, x 100
             // for percentages), so the graph treats it alike; the keys whose
             // cells are always numbers have no such mark.
@@ -190,8 +195,7 @@ bool ParseGroupFile(const LineSet& lines, std::int32_t count, const std::string&
                 try {
                     v = StrToFloatAnySep(cell) * info->fileFactor;
                 } catch (const ConversionError& e) {
-                    refuse("has no number in column " + IntToText(i) + " of line " + lineNumber(4 + r) + ": " +
-                           e.what());
+                    refuse("has no number in " + cellName(i, 4 + r) + ": " + e.what());
                 }
             }
             c.values.columns[static_cast<std::size_t>(i - 1)].push_back(v);

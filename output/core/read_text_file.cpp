@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dataset/datamod.h"
+#include "output/core/open_failure.h"
 #include "output/core/text_decoding.h"
 #include "platform/core/services.h"
 #include "platform/core/text_file.h"
@@ -16,8 +17,7 @@ bool TDataMod::ReadTextFile(const std::string& fileName) {
     // A folder counts as a file that cannot be opened, as the message says.
     std::string bytes;
     if (!TryReadFileBytes(fileName, bytes)) {
-        ShowMessage("The file \"" + fileName + "\"" + "could not be opened. It may be " +
-                    "damaged or in use by another program.");
+        ShowMessage(CannotReadMessage(fileName));
         return false;
     }
 

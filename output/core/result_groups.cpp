@@ -7,6 +7,7 @@
 
 #include "model/result_block_layout.h"
 #include "output/core/line_words.h"
+#include "output/core/open_failure.h"
 #include "platform/core/any_separator.h"
 #include "platform/core/errors.h"
 #include "platform/core/number_text.h"
@@ -229,8 +230,7 @@ bool TDataMod::ReadOutputGroup(const std::string& sectionKey) {
     std::vector<std::string> lines;
     try {
         if (!TryReadTextLines(FileName, lines)) {
-            ShowMessage("The file \"" + FileName + "\"" + "could not be opened. It may be " +
-                        "damaged or in use by another program.");
+            ShowMessage(CannotReadMessage(FileName));
             return false;
         }
         // The group in hand changes only once the whole file has been read.

@@ -7,6 +7,9 @@
 std::string CurrentFolder();                         // absolute, without trailing '/'
 bool SetCurrentFolder(const std::string& folder);   // false when it cannot be entered
 bool FileExists(const std::string& path);            // a regular file (not a folder)
+// Nothing of that name: no file, no folder (a link that leads nowhere counts as
+// nothing). False when the answer is unknown, e.g. a folder that cannot be searched.
+bool NothingNamed(const std::string& path);
 bool DeleteFile(const std::string& path);            // true when a file was removed
 std::string FileFolder(const std::string& path);     // folder part with trailing '/', "" when none
 std::string FileNamePart(const std::string& path);   // name with extension, no folder

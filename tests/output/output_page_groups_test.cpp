@@ -114,10 +114,14 @@ TEST_F(OutputGroupsTest, GoOnTheFrequencyCategoryShowsItsFile) {
     EXPECT_FALSE(f()->GroupReady);
     EXPECT_EQ(DataMod.FileName, res);
 
-    // Without the frequency file: the reader's message, the panel stays.
+    // Without the frequency file: the reader's message (the words korvane-group
+    // gives too), the panel stays.
     std::filesystem::remove(Data("rice_and_wells.frq"));
     Go(13);
-    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages, std::vector<std::string>{"The file \"" + Data("rice_and_wells.frq") +
+                                                          "\" does not exist. A frequency file is written by a "
+                                                          "run, beside its result file: run the input file again "
+                                                          "with Save/run or korvane-run."});
     EXPECT_TRUE(Shown(f()->Panel1));
     EXPECT_EQ(DataMod.FileName, res);
 }
@@ -208,7 +212,7 @@ TEST_F(OutputGroupsTest, SaveGroupQuestionsAndRefusals) {
     services.Answer({true});
     f()->GroupSave->trigger();
     EXPECT_EQ(services.messages, std::vector<std::string>{"The file \"" + Data("locked.prn") +
-                                                          "\"could not be opened. It may be damaged or in use by "
+                                                          "\" could not be opened. It may be damaged or in use by "
                                                           "another program."});
     EXPECT_EQ(DataMod.FileName, res);
 }
@@ -294,8 +298,8 @@ TEST_F(OutputGroupsTest, GroupFileCancelledMissingAndDamaged) {
     dialogs.Choose(Data("bad.prn"));
     f()->GroupOpen->trigger();
     EXPECT_EQ(services.messages, std::vector<std::string>{"The group file \"" + Data("bad.prn") +
-                                                          "\" has no number in column 1 of line 5: '0.5x' is not a "
-                                                          "valid floating point value."});
+                                                          "\" has no number in column 3 (Zs) of line 5: '0.5x' is "
+                                                          "not a valid floating point value."});
     EXPECT_FALSE(Shown(f()->ViewGraph_Button));
     EXPECT_FALSE(Shown(f()->SaveGroupButton));
     EXPECT_EQ(DataMod.GroupKey.Str(), "Zs");
@@ -328,7 +332,7 @@ TEST_F(OutputGroupsTest, ABadCellsMessageComesOverTheFilesText) {
     MemoAtMessage at(f()->Output_Memo, &services);
     f()->GroupOpen->trigger();
     ASSERT_EQ(at.messages, std::vector<std::string>{"The group file \"" + Data("bad.prn") +
-                                                    "\" has no number in column 1 of line 5: '0.5x' is not a "
+                                                    "\" has no number in column 3 (Zs) of line 5: '0.5x' is not a "
                                                     "valid floating point value."});
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;

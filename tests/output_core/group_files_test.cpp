@@ -352,8 +352,8 @@ TEST_F(GroupTest, ABadCellIsNamedByItsFileLineAndColumnAndLeavesTheGroupInHand) 
     const std::string bad = Lines("bad.prn", SmallFile(kZs, {kRow1, "  0       2      0.5x   "}));
     EXPECT_EQ(Open(bad), GroupOpenOutcome::BadContent);
     EXPECT_EQ(services.messages,
-              std::vector<std::string>{"The group file \"" + bad + "\" has no number in column 1 of line 6: '0.5x' "
-                                       "is not a valid floating point value."});
+              std::vector<std::string>{"The group file \"" + bad + "\" has no number in column 3 (Zs) of line 6: "
+                                       "'0.5x' is not a valid floating point value."});
     EXPECT_EQ(GroupSnapshot(dm), group);
     EXPECT_EQ(DecimalSeparator(), '.');
 
@@ -362,8 +362,8 @@ TEST_F(GroupTest, ABadCellIsNamedByItsFileLineAndColumnAndLeavesTheGroupInHand) 
                                                            {"  0       1      0.5       0.5       3.1x      0     "}));
     EXPECT_EQ(Open(third), GroupOpenOutcome::BadContent);
     EXPECT_EQ(services.messages,
-              std::vector<std::string>{"The group file \"" + third + "\" has no number in column 3 of line 5: '3.1x' "
-                                       "is not a valid floating point value."});
+              std::vector<std::string>{"The group file \"" + third + "\" has no number in column 5 (Gb) of line 5: "
+                                       "'3.1x' is not a valid floating point value."});
     EXPECT_EQ(GroupSnapshot(dm), group);
 
     services.messages.clear();
@@ -371,7 +371,7 @@ TEST_F(GroupTest, ABadCellIsNamedByItsFileLineAndColumnAndLeavesTheGroupInHand) 
                                                               {"  0       1      0.5       0.5   "}));
     EXPECT_EQ(Open(shortRow), GroupOpenOutcome::BadContent);
     EXPECT_EQ(services.messages,
-              std::vector<std::string>{"The group file \"" + shortRow + "\" has no value in column 3 of line 5."});
+              std::vector<std::string>{"The group file \"" + shortRow + "\" has no value in column 5 (Gb) of line 5."});
     EXPECT_EQ(GroupSnapshot(dm), group);
 }
 
@@ -381,7 +381,7 @@ TEST_F(GroupTest, WritersReportAFileThatCannotBeCreated) {
     EXPECT_FALSE(dm.WriteGroupFile(tmp.File("folder.prn")));
     EXPECT_FALSE(dm.WriteLines(tmp.File("folder.prn")));
     const std::string message = "The file \"" + tmp.File("folder.prn") +
-                                "\"could not be opened. It may be damaged or in use by another program.";
+                                "\" could not be opened. It may be damaged or in use by another program.";
     EXPECT_EQ(services.messages, (std::vector<std::string>{message, message}));
 }
 

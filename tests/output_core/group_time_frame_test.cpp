@@ -109,8 +109,9 @@ TEST_F(GroupTimeFrame, AForeignExtensionIsReadItselfNotTheResultBesideIt) {
     // Its frequency file is shown.frq; without one, the reader names that file.
     Go(13, tmp.File("shown.bak"), GroupGoOutcome::Failed);
     EXPECT_EQ(services.messages, std::vector<std::string>{"The file \"" + tmp.File("shown.frq") +
-                                                          "\"could not be opened. It may be damaged or in use by "
-                                                          "another program."});
+                                                          "\" does not exist. A frequency file is written by a "
+                                                          "run, beside its result file: run the input file again "
+                                                          "with Save/run or korvane-run."});
     EXPECT_EQ(dm.FileName, tmp.File("shown.bak"));
 }
 
@@ -167,8 +168,9 @@ TEST_F(GroupTimeFrame, GoOnAShownFrequencyFileReadsTheResultBesideIt) {
     std::filesystem::rename(frq, tmp.File("UP.FRQ"));
     Go(5, tmp.File("UP.FRQ"), GroupGoOutcome::Failed);
     EXPECT_EQ(services.messages, std::vector<std::string>{"The file \"" + tmp.File("UP.RES") +
-                                                          "\"could not be opened. It may be damaged or in use by "
-                                                          "another program."});
+                                                          "\" does not exist. A result file is written by a run, "
+                                                          "beside its input file: run the input file again with "
+                                                          "Save/run or korvane-run."});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The line reader of the Output page: line ends, encodings, the buffer rules
 // for empty files and the message for a file that cannot be opened.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,9 @@ TEST(OutputPageReadTextFile, NewFileReplacesTheBufferAndEmptyFileLeavesIt) {
     EXPECT_EQ(dm.Lines[0], "only");
 }
 
-TEST(OutputPageReadTextFile, FileThatCannotBeOpenedGivesTheMessageAndKeepsTheBuffer) {
+// A file that is not there is said to be missing, with where it comes from;
+// one that is there but cannot be read may be damaged or in use.
+TEST(OutputPageReadTextFile, FileThatCannotBeOpenedGivesTheReasonAndKeepsTheBuffer) {
     TempFolder tmp;
     TDataMod dm;
     tmp.Write("a.res", "kept\r\n");
@@ -110,14 +113,31 @@ TEST(OutputPageReadTextFile, FileThatCannotBeOpenedGivesTheMessageAndKeepsTheBuf
         RecordingServices services;
         ASSERT_TRUE(dm.ReadTextFile(tmp.File("a.res")));
     }
-    const std::vector<std::string> names = {tmp.File("missing.res"), tmp.File("folder.res")};
     std::filesystem::create_directory(tmp.File("folder.res"));
-    for (const auto& name : names) {
+    std::filesystem::create_symlink(tmp.File("gone.res"), tmp.File("link.res"));
+    const std::string rerun = ": run the input file again with Save/run or korvane-run.";
+    const std::string fromRun = " does not exist. A result file is written by a run, beside its input file" + rerun;
+    const std::string frequency =
+        " does not exist. A frequency file is written by a run, beside its result file" + rerun;
+    const struct {
+        std::string name, end;
+    } cases[] = {
+        {"missing.res", fromRun},
+        {"MISSING.RES", fromRun},
+        {"no-such-folder/x.res", fromRun},
+        {"a.res/x.res", fromRun},  // a file where a folder should be
+        {"link.res", fromRun},     // a link that leads nowhere
+        {"x.frq", frequency},
+        {"X.FRQ", frequency},
+        {"group.prn", " does not exist. Check the file's name and folder."},
+        {"notes", " does not exist. Check the file's name and folder."},
+        {"folder.res", " could not be opened. It may be damaged or in use by another program."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         RecordingServices services;
-        EXPECT_FALSE(dm.ReadTextFile(name));
-        ASSERT_EQ(services.messages.size(), 1u);
-        EXPECT_EQ(services.messages[0], "The file \"" + name +
-                                            "\"could not be opened. It may be damaged or in use by another program.");
+        EXPECT_FALSE(dm.ReadTextFile(tmp.File(c.name)));
+        EXPECT_EQ(services.messages, std::vector<std::string>{"The file \"" + tmp.File(c.name) + "\"" + c.end});
         EXPECT_EQ(dm.LineCount, 1);
         EXPECT_EQ(dm.Lines[0], "kept");
     }

@@ -346,8 +346,10 @@ TEST_F(GroupTest, AResultFileThatCannotBeOpened) {
     const std::string res = tmp.File("missing.res");
     std::vector<std::string> memo;
     EXPECT_EQ(RunGroupCategory(dm, 2, res, memo), GroupGoOutcome::Failed);
-    EXPECT_EQ(services.messages, std::vector<std::string>{"The file \"" + res + "\"could not be opened. It may be "
-                                                          "damaged or in use by another program."});
+    EXPECT_EQ(services.messages,
+              std::vector<std::string>{"The file \"" + res + "\" does not exist. A result file is written by a run, "
+                                       "beside its input file: run the input file again with Save/run or "
+                                       "korvane-run."});
 }
 
 TEST_F(GroupTest, TheFrequencyCategoryShowsTheFrequencyFile) {

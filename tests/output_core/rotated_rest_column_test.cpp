@@ -96,7 +96,7 @@ TEST_F(RotatedRest, ACellMissingFromTheEighthColumnIsNamed) {
     const std::string path = Lines("short.prn", lines);
     EXPECT_EQ(Open(path), GroupOpenOutcome::BadContent);
     EXPECT_EQ(services.messages,
-              std::vector<std::string>{"The group file \"" + path + "\" has no value in column 8 of line 7."});
+              std::vector<std::string>{"The group file \"" + path + "\" has no value in column 10 (C3*) of line 7."});
 }
 
 }  // namespace

@@ -129,7 +129,16 @@ TEST_F(KorvaneGraph, RefusalsAndTheirStatus) {
     EXPECT_EQ(r.err, "File does not exist, please select another one,\n");
     r = Graph("--category 1 missing.res out.bmp");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("could not be opened"), std::string::npos);
+    EXPECT_EQ(r.err, "The file \"" + tmp.File("missing.res") + "\" does not exist. A result file is written by a "
+                     "run, beside its input file: run the input file again with Save/run or korvane-run.\n");
+    // A bad cell named as the file shows it: Year is column 1.
+    tmp.Write("bad.prn", "\"Data from: x\"\r\n\"a\" \r\n\"b\" \r\n Year Season    Gd        Ga        Gb\r\n"
+                         "  0       1      0.5       0.5       3.1x   \r\n#\r\nSeason durations\r\n 12.0  months\r\n");
+    r = Graph("bad.prn out.bmp");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "The group file \"" + tmp.File("bad.prn") + "\" has no number in column 5 (Gb) of line 5: "
+                     "'3.1x' is not a valid floating point value.\n");
+    EXPECT_FALSE(std::filesystem::exists(tmp.File("out.bmp")));
     r = Graph("--category 1 " + Example() + " no-such-folder/out.bmp");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("could not be saved"), std::string::npos);

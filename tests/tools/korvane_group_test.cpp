@@ -82,18 +82,33 @@ TEST_F(KorvaneGroup, RotationKeyThreeShowsC3StarUnderItsName) {
 }
 
 TEST_F(KorvaneGroup, FailuresGiveTheWindowsMessage) {
+    const std::string rerun = ": run the input file again with Save/run or korvane-run.\n";
     const ToolRun missing = Run("table 2 missing.res");
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "The file \"" + tmp.File("missing.res") +
-                               "\"could not be opened. It may be damaged or in use by another program.\n");
+                               "\" does not exist. A result file is written by a run, beside its input file" + rerun);
     EXPECT_EQ(missing.out, "");
+    // A result file without its frequency file beside it.
+    const std::string res = Example("year_by_year");
+    std::filesystem::remove(tmp.File("year_by_year.frq"));
+    const ToolRun noFrequency = Run("table 13 " + res);
+    EXPECT_EQ(noFrequency.status, 1);
+    EXPECT_EQ(noFrequency.err, "The file \"" + tmp.File("year_by_year.frq") +
+                                   "\" does not exist. A frequency file is written by a run, beside its result file" +
+                                   rerun);
+    EXPECT_EQ(noFrequency.out, "");
+    std::filesystem::create_directory(tmp.File("year_by_year.frq"));
+    EXPECT_EQ(Run("table 13 " + res).err, "The file \"" + tmp.File("year_by_year.frq") +
+                                              "\" could not be opened. It may be damaged or in use by another "
+                                              "program.\n");
 
     std::ofstream(tmp.File("bad.prn")) << "\"Data from: x\"\r\n\"a\" \r\n\"b\" \r\n Year Season    Zs\r\n"
                                           "  0       1      0.5x   \r\n#\r\nSeason durations\r\n 12.0  months\r\n";
     const ToolRun bad = Run("open bad.prn");
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.err, "The group file \"" + tmp.File("bad.prn") +
-                           "\" has no number in column 1 of line 5: '0.5x' is not a valid floating point value.\n");
+                           "\" has no number in column 3 (Zs) of line 5: '0.5x' is not a valid floating point "
+                           "value.\n");
 
     // A group file's defect named, with the file's text on standard output.
     std::ofstream(tmp.File("cut.prn")) << "\"Data from: x\"\r\n\"a\" \r\n\"b\" \r\n Year Season    Zs\r\n"
@@ -150,25 +165,28 @@ TEST_F(KorvaneGroup, SaveFollowsSaveGroupsNameRules) {
     }
 }
 
-// Both tools: -h and --help, wherever they stand, print the usage with the
-// category ranges on standard output; a wrong command line prints it on
-// standard error.
+// The three tools alike: -h and --help, wherever they stand, print a usage
+// that lists them on standard output; a wrong command line prints it on
+// standard error, exits 2 and leaves nothing behind.
 TEST(ToolUsage, HelpGoesToStandardOutputAWrongCommandLineToStandardError) {
     struct Case {
         const char* tool;
         std::vector<std::string> helps;
         const char* start;  // of the usage
-        const char* range;  // of the categories
-        const char* wrong;  // a wrong command line
+        const char* holds;  // a part of it: the category range, the option
+        std::vector<std::string> wrongs;
     };
-    std::vector<Case> cases = {{KORVANE_GROUP_TOOL, {"-h", "--help", "table -h"},
-                                "usage: korvane-group table N RESULT.res", "(1-13)", "tables 1 x.res"}};
+    std::vector<Case> cases = {
+        {KORVANE_GROUP_TOOL, {"-h", "--help", "table -h"}, "usage: korvane-group table N RESULT.res", "(1-13)",
+         {"tables 1 x.res", "", "table 1"}},
+        {KORVANE_RUN_TOOL, {"-h", "--help", "x.inp --help", "--what -h"}, "usage: korvane-run [--series] INPUT.inp",
+         "--series a year-by-year", {"--what x.inp", "", "--series", "a.inp b.inp", "-x"}}};
 #ifdef KORVANE_GRAPH_TOOL
     cases.push_back({KORVANE_GRAPH_TOOL, {"-h", "--help", "--axes --help"}, "usage: korvane-graph FILE.prn OUT.bmp",
-                     "(1-12)", "--category 13 a.res b.bmp"});
+                     "(1-12)", {"--category 13 a.res b.bmp", "", "a.prn"}});
 #endif
-    TempFolder tmp;
     for (const Case& c : cases) {
+        TempFolder tmp;
         std::string usage;
         for (const std::string& help : c.helps) {
             SCOPED_TRACE(std::string(c.tool) + " " + help);
@@ -176,13 +194,23 @@ TEST(ToolUsage, HelpGoesToStandardOutputAWrongCommandLineToStandardError) {
             EXPECT_EQ(r.status, 0);
             EXPECT_EQ(r.err, "");
             EXPECT_EQ(r.out.rfind(c.start, 0), 0u) << r.out;
-            EXPECT_NE(r.out.find(c.range), std::string::npos);
+            EXPECT_NE(r.out.find(c.holds), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find(" -h | --help "), std::string::npos) << r.out;
             usage = r.out;
         }
-        const ToolRun wrong = RunTool(c.tool, c.wrong, tmp);
-        EXPECT_EQ(wrong.status, 2) << c.wrong;
-        EXPECT_EQ(wrong.out, "");
-        EXPECT_EQ(wrong.err, usage);
+        for (const std::string& wrong : c.wrongs) {
+            SCOPED_TRACE(std::string(c.tool) + " " + wrong);
+            const ToolRun r = RunTool(c.tool, wrong, tmp);
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, usage);
+        }
+        // Only the two files the runs' output went to.
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(tmp.Path()))
+            left.push_back(entry.path().filename().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"err.txt", "out.txt"})) << c.tool;
     }
 }
 

@@ -89,7 +89,7 @@ TEST(KilledCommit, TheFilesUnderTheNameAreAlwaysOneRunsOnly) {
             // The frequency text of what is left: none, never the other run's.
             const ToolRun table = RunTool(KORVANE_GROUP_TOOL, "table 13 x.res", tmp);
             EXPECT_EQ(table.status, 1);
-            EXPECT_NE(table.err.find("could not be opened"), std::string::npos) << table.err;
+            EXPECT_NE(table.err.find("x.frq\" does not exist."), std::string::npos) << table.err;
         }
 
         RunnerProcess next(tmp.Path(), {"x.inp"});

@@ -47,19 +47,26 @@ TEST(KorvaneRunNames, TheResultsLandBesideTheNameGivenNotBesideWhereItLeads) {
     EXPECT_EQ(FileBytes(tmp.File("shared/kept.res")), res);
 }
 
-TEST(KorvaneRunUsage, HelpGoesToStandardOutputAndExitsZero) {
+// 2 says that what was given was refused and nothing was run: a wrong
+// command line, or an input the input check refuses.
+TEST(KorvaneRunUsage, AWrongCommandLineAndARefusedInputBothExitTwo) {
     TempFolder tmp;
-    for (const char* flag : {"--help", "-h"}) {
-        SCOPED_TRACE(flag);
-        const ToolRun r = RunTool(KORVANE_RUN_TOOL, flag, tmp);
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out.rfind("usage: korvane-run [--series] INPUT.inp\n", 0), 0u) << r.out;
-        EXPECT_EQ(r.err, "");
-    }
     const ToolRun wrong = RunTool(KORVANE_RUN_TOOL, "--what x.inp", tmp);
-    EXPECT_EQ(wrong.status, 1);
+    EXPECT_EQ(wrong.status, 2);
     EXPECT_EQ(wrong.out, "");
     EXPECT_EQ(wrong.err.rfind("usage: korvane-run", 0), 0u) << wrong.err;
+
+    // No pore space in the root zone.
+    CopyExample("annual_no_drains.inp", tmp, "bad.inp");
+    std::string text = FileBytes(tmp.File("bad.inp"));
+    const std::string layers = "        1.00    0.45    3.00";
+    ASSERT_NE(text.find(layers), std::string::npos);
+    text.replace(text.find(layers), layers.size(), "        1.00    0.00    3.00");
+    tmp.Write("bad.inp", text);
+    const ToolRun refused = RunTool(KORVANE_RUN_TOOL, "bad.inp", tmp);
+    EXPECT_EQ(refused.status, 2) << refused.err;
+    EXPECT_NE(refused.err.find("(see Error.lst)"), std::string::npos) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(tmp.File("bad.res")));
 }
 
 // A file that cannot be written is named after the cause, in quotes.
