@@ -16,6 +16,8 @@ std::atomic<int> deferredDepth{0};  // TerminationDeferred objects alive
 std::atomic<int> heldBackCount{0};  // SignalsHeldBack objects alive, in all threads
 std::atomic<int> notedSignal{0};    // the first signal noted meanwhile, 0 for none
 std::atomic<bool> installed{false};
+std::atomic<void (*)()> signalNotedHook{nullptr};
+static_assert(std::atomic<void (*)()>::is_always_lock_free);
 
 // Blocking the signals keeps them from this thread only; another thread may
 // still take one in the middle of a commit, and must then only note it.
@@ -44,17 +46,26 @@ sigset_t TheSignals() {
     _exit(128 + sig);
 }
 
-bool Deferring() { return deferredDepth.load() > 0 || heldBackCount.load() > 0; }
+// The handler notes the signal and then looks for a deferral; the end of a
+// deferral drops its count and then looks for a note. All sequentially
+// consistent, so of the two that race, at least one sees the other's step:
+// either the handler sees no deferral left and ends the process, or the
+// ending deferral sees the note and does. Looking before noting would let the
+// last deferral end between the two and the signal be lost.
+bool Deferring() {
+    return deferredDepth.load(std::memory_order_seq_cst) > 0 || heldBackCount.load(std::memory_order_seq_cst) > 0;
+}
 
 void EndIfNotedAndNothingDefers() {
-    const int sig = notedSignal.load();
+    const int sig = notedSignal.load(std::memory_order_seq_cst);
     if (sig != 0 && !Deferring()) EndBy(sig);
 }
 
 extern "C" void OnTerminationSignal(int sig) {
-    if (!Deferring()) EndBy(sig);
     int none = 0;
-    notedSignal.compare_exchange_strong(none, sig);
+    notedSignal.compare_exchange_strong(none, sig, std::memory_order_seq_cst);
+    if (void (*const hook)() = signalNotedHook.load(); hook != nullptr) hook();
+    if (!Deferring()) EndBy(sig);
 }
 
 }  // namespace
@@ -80,26 +91,28 @@ void InstallTerminationHandlers() {
 TerminationDeferred::TerminationDeferred() {
     // Without the handlers the signals would not be deferred but end the run at once.
     InstallTerminationHandlers();
-    deferredDepth.fetch_add(1);
+    deferredDepth.fetch_add(1, std::memory_order_seq_cst);
 }
 
 TerminationDeferred::~TerminationDeferred() {
-    deferredDepth.fetch_sub(1);
+    deferredDepth.fetch_sub(1, std::memory_order_seq_cst);
     EndIfNotedAndNothingDefers();
 }
 
 bool TerminationRequested() { return notedSignal.load() != 0; }
+
+void SetSignalNotedHook(void (*hook)()) { signalNotedHook.store(hook); }
 
 SignalsHeldBack::SignalsHeldBack() {
     if (heldBackDepth++ == 0) {
         const sigset_t set = TheSignals();
         sigprocmask(SIG_BLOCK, &set, &maskBeforeHoldingBack);
     }
-    heldBackCount.fetch_add(1);
+    heldBackCount.fetch_add(1, std::memory_order_seq_cst);
 }
 
 SignalsHeldBack::~SignalsHeldBack() {
-    heldBackCount.fetch_sub(1);
+    heldBackCount.fetch_sub(1, std::memory_order_seq_cst);
     // A signal that came to this thread meanwhile is pending and arrives with
     // the restored mask; one another thread noted is acted on here.
     if (--heldBackDepth == 0) sigprocmask(SIG_SETMASK, &maskBeforeHoldingBack, nullptr);

@@ -38,3 +38,9 @@ public:
     SignalsHeldBack(const SignalsHeldBack&) = delete;
     SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
 };
+
+// For tests: a function the handler calls between noting a signal and
+// looking for a deferral in force, so that a test can end the last deferral
+// on another thread just there. It runs inside the handler: only
+// async-signal-safe calls. nullptr (the default) for none.
+void SetSignalNotedHook(void (*hook)());

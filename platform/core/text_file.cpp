@@ -123,8 +123,11 @@ void TextWriter::Open(const std::string& path, Mode mode, const FileIdentity& ex
             }
             const int fd = CreateTemporaryBeside(target_, temporary_);
             if (fd < 0) Fail(errno);
-            // The lock taken on the temporary file lasts while an open of it does.
-            lockFd_ = ::dup(fd);
+            // The lock taken on the temporary file lasts while an open of it
+            // does. Close-on-exec like the first, so that a program started
+            // meanwhile (a print) does not hold the lock of a writer that has
+            // died and keep its temporary from looking stale.
+            lockFd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
             file_ = ::fdopen(fd, "wb");
             if (!file_) {
                 const int err = errno;

@@ -1,7 +1,8 @@
 // The test-only preloaded library that stands in for a network file system's
 // locks, a file system without locks, and a process stopped inside its
-// commit; and the temporary files' locks and cleanup under it. The programs
-// run under it are the shell and a small probe (shim_probe.cpp).
+// commit, and records the flushes to disk and the renames; and the temporary
+// files' locks and cleanup under it. The programs run under it are the shell
+// and a small probe (shim_probe.cpp).
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -33,6 +34,7 @@ std::map<std::string, std::string> UnderTheShim(const std::map<std::string, std:
         {"KORVANE_SHIM_FLOCK", ""},
         {"KORVANE_SHIM_STOP_AT_RENAME", ""},
         {"KORVANE_SHIM_STOP_NOTE", ""},
+        {"KORVANE_SHIM_RECORD", ""},
         {"ASAN_OPTIONS", std::string(asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : "") +
                              "verify_asan_link_order=0"},
     };
@@ -74,6 +76,7 @@ TEST(LockShim, WithoutItsVariablesProgramsRunAsUsual) {
 }
 
 TEST(LockShim, FlockFailsAsOnANetworkFolderOrWithoutLocks) {
+    // On a network folder a folder's lock is granted (by this machine alone).
     struct Case {
         const char* mode;
         const char* open;  // read, write, folder
@@ -81,7 +84,8 @@ TEST(LockShim, FlockFailsAsOnANetworkFolderOrWithoutLocks) {
         int result;
     };
     const Case cases[] = {
-        {"nfs", "read", "ex", EBADF},     {"nfs", "folder", "ex", EBADF}, {"nfs", "write", "ex", 0},
+        {"nfs", "read", "ex", EBADF},     {"nfs", "folder", "ex", 0},     {"nfs", "write", "ex", 0},
+        {"nfs", "folder", "sh", 0},       {"enolck", "folder", "ex", ENOLCK},
         {"nfs", "read", "sh", 0},         {"nfs", "read", "un", 0},       {"enolck", "read", "ex", ENOLCK},
         {"enolck", "write", "ex", ENOLCK}, {"enolck", "read", "sh", ENOLCK}, {"enolck", "write", "un", 0},
         {"", "read", "ex", 0},
@@ -93,6 +97,45 @@ TEST(LockShim, FlockFailsAsOnANetworkFolderOrWithoutLocks) {
         const char* path = std::string(c.open) == "folder" ? "." : "f";
         EXPECT_EQ(Probe({"flock", c.open, path, c.lock}, {{"KORVANE_SHIM_FLOCK", c.mode}}), Line(c.result));
     }
+}
+
+// Two opens of one file locked in turn: the second lock is refused while the
+// first holds, except a folder's on a network folder, which excludes nothing
+// as another machine sees it. The temporary files' locks (through a
+// descriptor open for writing) still exclude there.
+TEST(LockShim, OnANetworkFolderAFolderLockExcludesNothingAndAFileLockStillExcludes) {
+    struct Case {
+        const char* mode;
+        const char* open;  // write, folder
+        bool excludes;
+    };
+    const Case cases[] = {{"", "write", true}, {"", "folder", true}, {"nfs", "write", true}, {"nfs", "folder", false}};
+    TempFolder tmp;
+    tmp.Write("f", "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.open);
+        const char* path = std::string(c.open) == "folder" ? "." : "f";
+        EXPECT_EQ(Probe({"flock", c.open, path, "ex", "flock", c.open, path, "ex"}, {{"KORVANE_SHIM_FLOCK", c.mode}}),
+                  "0\n" + Line(c.excludes ? EWOULDBLOCK : 0));
+    }
+}
+
+// Each flush and each rename that succeeded, in order, with absolute paths
+// and the sizes then; a rename that failed is not recorded.
+TEST(LockShim, FlushesAndRenamesAreRecordedInTheirOrder) {
+    TempFolder tmp;
+    const std::string folder = std::filesystem::canonical(tmp.Path()).string();
+    tmp.Write("a", "moved");
+    EXPECT_EQ(Probe({"fsync", "a", "rename", "a", "b", "rename", "missing", "x", "fdatasync", "b", "renameat", "./b",
+                     "c", "renameat2", folder + "/c", folder + "/d"},
+                    {{"KORVANE_SHIM_RECORD", folder + "/record"}}),
+              "0\n0\n" + Line(ENOENT) + "0\n0\n0\n");
+    const std::string f = folder + "/";
+    EXPECT_EQ(tmp.Read("record"), "fsync\t" + f + "a\t5\n" +                   //
+                                      "rename\t" + f + "a\t" + f + "b\t5\n" +  //
+                                      "fsync\t" + f + "b\t5\n" +               //
+                                      "rename\t" + f + "b\t" + f + "c\t5\n" +  //
+                                      "rename\t" + f + "c\t" + f + "d\t5\n");
 }
 
 TEST(LockShim, AProcessStopsJustBeforeTheRenameAsked) {

@@ -3,6 +3,7 @@
 // line of its own:
 //   flock read|write|folder PATH ex|sh|un   opens PATH so, then flock(LOCK_NB)
 //   rename|renameat|renameat2 FROM TO
+//   fsync|fdatasync PATH                    opens PATH for adding to it, then the call
 //   temporary TARGET                        CreateTemporaryBeside, the file left
 //   stale TARGET                            RemoveStaleTemporaries (prints 0)
 //   stop                                    stops until SIGCONT (prints 0)
@@ -11,6 +12,7 @@
 #include <signal.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -28,6 +30,14 @@ int Flock(const std::string& how, const char* path, const std::string& operation
     if (fd < 0) return errno;
     const int lock = operation == "ex" ? LOCK_EX : operation == "sh" ? LOCK_SH : LOCK_UN;
     return Result(::flock(fd, lock | LOCK_NB) == 0);
+}
+
+int Flush(const std::string& how, const char* path) {
+    const int fd = ::open(path, O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int result = Result((how == "fsync" ? ::fsync(fd) : ::fdatasync(fd)) == 0);
+    ::close(fd);
+    return result;
 }
 
 }  // namespace
@@ -49,6 +59,8 @@ int main(int argc, char** argv) {
         } else if (step == "renameat2" && left >= 2) {
             result = Result(::renameat2(AT_FDCWD, argv[i + 1], AT_FDCWD, argv[i + 2], 0) == 0);
             i += 2;
+        } else if ((step == "fsync" || step == "fdatasync") && left >= 1) {
+            result = Flush(step, argv[++i]);
         } else if (step == "temporary" && left >= 1) {
             std::string temporary;
             result = Result(CreateTemporaryBeside(argv[++i], temporary) >= 0);

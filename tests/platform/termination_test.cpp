@@ -2,12 +2,17 @@
 // once; inside one they are noted, the run goes on to its end, and then the
 // process ends by the signal; while a commit holds them back they wait for its
 // end. Each case runs in a child of its own, as it ends a process.
+#include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +187,78 @@ TEST(Termination, HoldingBackPutsTheMaskBack) {
     // SIGHUP was blocked before and stays so; the others are free again.
     EXPECT_EQ(child.Finish(), "BBB -B-\n");
     EXPECT_TRUE(WIFEXITED(child.Status()) && WEXITSTATUS(child.Status()) == 0);
+}
+
+// The handler's two steps and the end of the last deferral on another thread,
+// in the one order that lost the signal when the handler looked before it
+// noted: the handler is held between its steps (the hook) while the main
+// thread ends its run or its commit, and only then goes on. The signal must
+// still end the process, by the ending deferral.
+namespace race {
+
+std::atomic<int> stage{0};  // 1: the handler is between its steps; 2: the deferral has ended
+
+double Now() {
+    timespec t {};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Waits for `value` for at most 10 s; async-signal-safe.
+bool AwaitStage(int value) {
+    const double deadline = Now() + 10.0;
+    while (stage.load() < value) {
+        if (Now() > deadline) return false;
+        ::sched_yield();
+    }
+    return true;
+}
+
+void BetweenTheHandlersSteps() {
+    stage.store(1);
+    (void)AwaitStage(2);
+}
+
+}  // namespace race
+
+TEST(Termination, ASignalNotedOnAnotherThreadAsTheLastDeferralEndsIsActedOn) {
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "a commit held back" : "a run");
+        ChildProcess child([&](ChildProcess& self) {
+            InstallTerminationHandlers();
+            SetSignalNotedHook(race::BetweenTheHandlersSteps);
+            // The other thread takes the signal while it waits in a read; it
+            // starts before the commit blocks the signals, so as not to
+            // inherit the mask.
+            int wake[2];
+            if (::pipe(wake) != 0) {
+                self.Say("no pipe");
+                return;
+            }
+            std::thread other([&] {
+                char c = 0;
+                while (::read(wake[0], &c, 1) < 0 && errno == EINTR) {
+                }
+            });
+            std::optional<TerminationDeferred> run;
+            std::optional<SignalsHeldBack> held;
+            if (commit) {
+                held.emplace();
+            } else {
+                run.emplace();
+            }
+            ::pthread_kill(other.native_handle(), SIGTERM);
+            if (!race::AwaitStage(1)) self.Say("the handler never came between its steps");
+            run.reset();
+            held.reset();
+            race::stage.store(2);
+            if (::write(wake[1], "g", 1) != 1) ::close(wake[1]);  // the end of the pipe wakes it too
+            other.join();
+            self.Say("after the deferral, " + Requested());
+        });
+        EXPECT_EQ(child.Finish(), "");
+        EXPECT_TRUE(KilledBy(child.Status(), SIGTERM));
+    }
 }
 
 }  // namespace

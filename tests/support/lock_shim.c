@@ -1,12 +1,15 @@
 /* A library preloaded into test programs (LD_PRELOAD) to make the degraded
- * environments of a run testable on a local disk. It wraps flock and the
- * rename calls and does what the environment asks, read at each call; with
- * none of its variables set it only passes the calls on.
+ * environments of a run testable on a local disk. It wraps flock, the rename
+ * calls and the flushes to disk, and does what the environment asks, read at
+ * each call; with none of its variables set it only passes the calls on.
  *
- *   KORVANE_SHIM_FLOCK=nfs      an exclusive flock on a descriptor not open
- *                               for writing (folders included) fails with
- *                               EBADF, as on an NFS mount, where flock is
- *                               carried out by a byte-range write lock;
+ *   KORVANE_SHIM_FLOCK=nfs      the locks of an NFS client, where flock is
+ *                               carried out by a byte-range lock: an exclusive
+ *                               flock on a regular file not open for writing
+ *                               fails with EBADF; a flock on a folder succeeds
+ *                               and takes no lock, since the lock it takes
+ *                               there is seen by its own machine only and
+ *                               excludes nothing on another one;
  *   KORVANE_SHIM_FLOCK=enolck   every flock fails with ENOLCK, as on a file
  *                               system without locks (LOCK_UN still succeeds);
  *   KORVANE_SHIM_STOP_AT_RENAME=N
@@ -15,7 +18,17 @@
  *                               stops itself (SIGSTOP); after SIGCONT the
  *                               rename goes ahead;
  *   KORVANE_SHIM_STOP_NOTE=PATH before that stop, one line "FROM\tTO\n" (the
- *                               paths as passed) is appended to PATH.
+ *                               paths as passed) is appended to PATH;
+ *   KORVANE_SHIM_RECORD=PATH    each fsync or fdatasync and each rename,
+ *                               renameat or renameat2 that succeeds is
+ *                               appended to PATH as it returns, one line in
+ *                               one write (O_APPEND), in the order of the
+ *                               calls:
+ *                                 "fsync\tPATH\tSIZE\n"  (fdatasync too) the
+ *                                 descriptor's file, as /proc/self/fd names
+ *                                 it, and its size then;
+ *                                 "rename\tFROM\tTO\tSIZE\n"  both made
+ *                                 absolute, and the size FROM had.
  *
  * The variables pass on to child processes like LD_PRELOAD itself, and each
  * process counts its own renames. */
@@ -28,6 +41,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 static void *Next(const char *name) { return dlsym(RTLD_NEXT, name); }
@@ -43,6 +57,11 @@ int flock(int fd, int operation) {
     if (IsVariable("KORVANE_SHIM_FLOCK", "enolck") && (operation & LOCK_UN) == 0) {
         errno = ENOLCK;
         return -1;
+    }
+    if (IsVariable("KORVANE_SHIM_FLOCK", "nfs")) {
+        struct stat st;
+        /* Granted by this machine alone: another one sees no lock. */
+        if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) return 0;
     }
     if (IsVariable("KORVANE_SHIM_FLOCK", "nfs") && (operation & LOCK_EX) != 0) {
         const int flags = fcntl(fd, F_GETFL);
@@ -94,6 +113,115 @@ static void BeforeRename(const char *from, const char *to) {
     errno = savedErrno;
 }
 
+/* The record of flushes and renames (KORVANE_SHIM_RECORD). */
+
+/* `path` made absolute against the folder `dirFd` stands for; "" if unknown. */
+static void Absolute(int dirFd, const char *path, char *out, size_t size) {
+    out[0] = '\0';
+    if (path == NULL || size == 0) return;
+    if (path[0] == '/') {
+        if (snprintf(out, size, "%s", path) >= (int)size) out[0] = '\0';
+        return;
+    }
+    char base[4096];
+    if (dirFd == AT_FDCWD) {
+        if (getcwd(base, sizeof base) == NULL) return;
+    } else {
+        char link[64];
+        snprintf(link, sizeof link, "/proc/self/fd/%d", dirFd);
+        const ssize_t n = readlink(link, base, sizeof base - 1);
+        if (n < 0) return;
+        base[n] = '\0';
+    }
+    while (path[0] == '.' && path[1] == '/') path += 2;
+    if (snprintf(out, size, "%s/%s", base, path) >= (int)size) out[0] = '\0';
+}
+
+static const char *RecordPath(void) {
+    const char *path = getenv("KORVANE_SHIM_RECORD");
+    return path != NULL && *path != '\0' ? path : NULL;
+}
+
+/* Appends one line in one write, so that lines of several processes never mix. */
+static void RecordLine(const char *line) {
+    const char *path = RecordPath();
+    if (path == NULL) return;
+    const int fd = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    const size_t length = strlen(line);
+    if (write(fd, line, length) != (ssize_t)length) {
+        /* A record cut short shows as a line the test cannot read. */
+    }
+    close(fd);
+}
+
+static void RecordFlush(int fd, int result) {
+    if (result != 0 || RecordPath() == NULL) return;
+    const int savedErrno = errno;
+    char link[64];
+    char path[4096];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, path, sizeof path - 1);
+    path[n < 0 ? 0 : n] = '\0';
+    struct stat st;
+    const long long size = fstat(fd, &st) == 0 ? (long long)st.st_size : -1;
+    char line[4096 + 64];
+    if (snprintf(line, sizeof line, "fsync\t%s\t%lld\n", path, size) < (int)sizeof line) RecordLine(line);
+    errno = savedErrno;
+}
+
+/* A rename to record: its paths and FROM's size, taken before the call. */
+struct RenameRecord {
+    int active;
+    char from[4096];
+    char to[4096];
+    long long size;
+};
+
+static void BeginRenameRecord(struct RenameRecord *r, int fromDir, const char *from, int toDir, const char *to) {
+    r->active = RecordPath() != NULL;
+    if (!r->active) return;
+    const int savedErrno = errno;
+    Absolute(fromDir, from, r->from, sizeof r->from);
+    Absolute(toDir, to, r->to, sizeof r->to);
+    struct stat st;
+    r->size = r->from[0] != '\0' && stat(r->from, &st) == 0 ? (long long)st.st_size : -1;
+    errno = savedErrno;
+}
+
+static void EndRenameRecord(const struct RenameRecord *r, int result) {
+    if (!r->active || result != 0) return;
+    const int savedErrno = errno;
+    char line[2 * 4096 + 64];
+    if (snprintf(line, sizeof line, "rename\t%s\t%s\t%lld\n", r->from, r->to, r->size) < (int)sizeof line)
+        RecordLine(line);
+    errno = savedErrno;
+}
+
+int fsync(int fd) {
+    static int (*real)(int) = NULL;
+    if (real == NULL) real = (int (*)(int))Next("fsync");
+    if (real == NULL) {
+        errno = ENOSYS;
+        return -1;
+    }
+    const int result = real(fd);
+    RecordFlush(fd, result);
+    return result;
+}
+
+int fdatasync(int fd) {
+    static int (*real)(int) = NULL;
+    if (real == NULL) real = (int (*)(int))Next("fdatasync");
+    if (real == NULL) {
+        errno = ENOSYS;
+        return -1;
+    }
+    const int result = real(fd);
+    RecordFlush(fd, result);
+    return result;
+}
+
 int rename(const char *from, const char *to) {
     static int (*real)(const char *, const char *) = NULL;
     if (real == NULL) real = (int (*)(const char *, const char *))Next("rename");
@@ -102,7 +230,11 @@ int rename(const char *from, const char *to) {
         errno = ENOSYS;
         return -1;
     }
-    return real(from, to);
+    struct RenameRecord record;
+    BeginRenameRecord(&record, AT_FDCWD, from, AT_FDCWD, to);
+    const int result = real(from, to);
+    EndRenameRecord(&record, result);
+    return result;
 }
 
 int renameat(int fromDir, const char *from, int toDir, const char *to) {
@@ -113,7 +245,11 @@ int renameat(int fromDir, const char *from, int toDir, const char *to) {
         errno = ENOSYS;
         return -1;
     }
-    return real(fromDir, from, toDir, to);
+    struct RenameRecord record;
+    BeginRenameRecord(&record, fromDir, from, toDir, to);
+    const int result = real(fromDir, from, toDir, to);
+    EndRenameRecord(&record, result);
+    return result;
 }
 
 int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags) {
@@ -124,5 +260,9 @@ int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned
         errno = ENOSYS;
         return -1;
     }
-    return real(fromDir, from, toDir, to, flags);
+    struct RenameRecord record;
+    BeginRenameRecord(&record, fromDir, from, toDir, to);
+    const int result = real(fromDir, from, toDir, to, flags);
+    EndRenameRecord(&record, result);
+    return result;
 }
