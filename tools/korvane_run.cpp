@@ -2,9 +2,9 @@
 // Runs an input file without windows from the current folder, which plays the
 // start-up folder: Error.lst and Warning.lst land (and stay) there, the result,
 // frequency and marker files beside the input file (beside the name given,
-// also when it is a link). Runs started from one folder (other korvane-run,
-// the program's windows) take turns with the lists; a wait for the turn is
-// said on standard error after a second and given up after 30 s. Ctrl-C, a
+// also when it is a link). The verdict is the run's own: runs started at once
+// from one folder (other korvane-run, the program's windows) each give their
+// own answer, and a list that cannot be written is said and decides nothing. Ctrl-C, a
 // closed terminal or a kill undoes the run (or lets its files be put in place)
 // before the program ends. Progress lines and messages go to standard error;
 // there are no pauses.
@@ -73,7 +73,12 @@ int main(int argc, char** argv) {
         case HeadlessOutcome::Done:
             return 0;
         case HeadlessOutcome::InputErrors:
-            std::cerr << "One or more errors in the input were detected (see Error.lst).\n";
+            // Without its list in the folder the errors themselves are given.
+            if (message.empty()) {
+                std::cerr << "One or more errors in the input were detected (see Error.lst).\n";
+            } else {
+                std::cerr << "One or more errors in the input were detected:\n" << message << "\n";
+            }
             return 2;
         case HeadlessOutcome::Failed:
             break;
