@@ -123,11 +123,14 @@ bool TMainForm::CheckAndRun() {
         RunJustDone = false;
         WithdrawOutputView(*this);
         WaitMemo->hide();
-        ShowMessage(e.what());
         if (dynamic_cast<const SeriesFileChangedError*>(&e) != nullptr) {
             // The series cannot go on in files that are no longer its own.
+            ShowMessage(std::string(e.what()) +
+                        " Save/run starts the series again from year 1 under that name, replacing the file; "
+                        "another name keeps it.");
             EndAnnualSeries();
         } else {
+            ShowMessage(e.what());
             ShowMessage(RunFailedMessage(DataMod.AnnualMode, DataMod.AnnualStep));
         }
         return false;
