@@ -105,11 +105,14 @@ bool TMainForm::CheckAndRun() {
         // as they were: nothing of this run is pending for the Output tab.
         WithdrawOutputView(*this);
         WaitMemo->hide();
-        ShowMessage(MessageNamingFile(e));
         if (dynamic_cast<const SeriesFileChangedError*>(&e) != nullptr) {
             // The series cannot go on in files that are no longer its own.
+            ShowMessage(std::string(e.what()) +
+                        " Save/run starts the series again from year 1 under that name, replacing the file; "
+                        "another name keeps it.");
             EndAnnualSeries();
         } else {
+            ShowMessage(MessageNamingFile(e));
             ShowMessage(RunFailedMessage(DataMod.AnnualMode, DataMod.AnnualStep));
         }
         return false;

@@ -76,6 +76,11 @@ HeadlessOutcome RunInputFileHeadless(const std::string& inputFile, bool series, 
             return HeadlessOutcome::Done;
         }
         return RunSeries(path, message);
+    } catch (const SeriesFileChangedError& e) {
+        if (DataMod.AnnualMode) EndSeries();
+        message = std::string(e.what()) +
+                  " Run korvane-run --series again, which starts from year 1 and replaces the file, or copy the "
+                  "input under another name to keep it.";
     } catch (const std::exception& e) {
         if (DataMod.AnnualMode) EndSeries();
         message = MessageNamingFile(e);

@@ -39,9 +39,12 @@ enum class RunOutcome {
     AquiferBottom,  // the water table fell below the aquifer bottom (a run in one go stopped there)
 };
 
-// A later year of a series found its result or frequency file replaced or
-// changed by another program since the previous year: the year is refused,
-// the file left as it is, and the caller ends the series. The text names the file.
+// A later year of a series found its result or frequency file replaced,
+// changed or removed by another program since the previous year, or another
+// file put under its name while the year was added: the year is refused (an
+// addition made taken out again), the file under the name left as it is, and
+// the caller ends the series, adding what the user can do next. The text
+// names the file.
 class SeriesFileChangedError : public KorvaneError {
 public:
     using KorvaneError::KorvaneError;

@@ -26,6 +26,9 @@ inline constexpr std::string_view kEndMark = " #";
 inline constexpr int kYearWidth = 4;      // columns of the year
 inline constexpr int kSeasonWidth = 3;    // columns of the season number
 inline constexpr int kDurationWidth = 5;  // columns of the duration, one decimal, always a point
+// The header line of a result file that a year-by-year series writes; the
+// group reader compares such a file's years with its frequency file's.
+inline constexpr std::string_view kSeriesHeaderLine = " Calculations were done year by year.";
 // Only season lines begin so: the reader finds line 3 of each block by it.
 inline constexpr std::string_view kSeasonLineStart = "  Season";
 

@@ -107,7 +107,7 @@ void WriteResultHeader() {
     else
         WriteLine(" Farmers responses are off.");
     if (d.Ky == 1)
-        WriteLine(" Calculations were done year by year.");
+        WriteLine(std::string(result_block::kSeriesHeaderLine));
     else
         WriteLine(" Calculations were done for all years in one go.");
 }

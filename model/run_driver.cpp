@@ -194,14 +194,32 @@ void StopWhenTerminationRequested() {
     if (TerminationRequested()) throw KorvaneError("The run was interrupted.");
 }
 
-// A later year of a series found one of its files replaced or changed.
+// A later year of a series found one of its files replaced, changed or gone,
+// or the name led to another file once the year was added.
 [[noreturn]] void RefuseChangedSeriesFile(const FileChangedError& e) {
     const int year = RunState.YearsDone + 1;
     const std::string which = e.Path() == ResFile.Path() ? "result file " : "frequency file ";
+    const std::string done = IntToText(year - 1);
+    const std::string next = IntToText(year);
+    switch (e.What()) {
+        case FileChangedError::Kind::Gone:
+            throw SeriesFileChangedError("The " + which + e.Path() +
+                                         " that this series wrote is gone: another program has deleted or "
+                                         "renamed it since year " +
+                                         done + ". Year " + next + " was not computed and the series ends.");
+        case FileChangedError::Kind::ReplacedWhileWritten:
+            throw SeriesFileChangedError("The " + which + e.Path() +
+                                         " was replaced by another program while year " + next +
+                                         " was added to it: the year went into a file that no longer has that "
+                                         "name, so it was taken out again and not counted. The series ends, "
+                                         "and the file now under that name was left as it is.");
+        case FileChangedError::Kind::Changed:
+            break;
+    }
     throw SeriesFileChangedError("The " + which + e.Path() +
                                  " is no longer the file this series wrote: another program has replaced or "
                                  "changed it since year " +
-                                 IntToText(year - 1) + ". Year " + IntToText(year) +
+                                 done + ". Year " + next +
                                  " was not computed, the series ends, and the file was left as it is.");
 }
 

@@ -66,4 +66,10 @@ void TRunFiles::Abandon() noexcept {
     Trf.Abandon();
     Warn.Abandon();
     listReady = false;
+    // An addition cut off again leaves the series' file at its length, with a
+    // new change time of the series' own making: the year can be tried again.
+    if (append_) {
+        if (Res.Written().Known()) resSeries = Res.Written();
+        if (Frq.Written().Known()) frqSeries = Frq.Written();
+    }
 }

@@ -25,8 +25,8 @@ public:
 
     // Opens the result and frequency files named after `base`: written whole,
     // or, with `append`, added to the series' files as the previous year left
-    // them (FileChangedError when another program has replaced or changed one
-    // since; "File not found" when one has gone).
+    // them (FileChangedError when another program has replaced, changed or
+    // removed one since).
     void Open(const std::string& base, bool append);
     // Opens the marker file `name`, written whole.
     void OpenMarker(const std::string& name);

@@ -37,10 +37,9 @@ void TWarningList::WriteBlock(const std::string& line1, const std::string& line2
 FileIdentity TWarningList::Save() const {
     TextWriter file(kWarningListName, TextWriter::Mode::Replace);
     file.Write(text_);
-    file.Finish();
-    const FileIdentity written = file.Written();
-    file.Commit();
-    return written;
+    file.Close();
+    // As the list stands under its name, after the rename.
+    return file.Written();
 }
 
 void TWarningList::Discard() {

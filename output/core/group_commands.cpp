@@ -2,11 +2,73 @@
 
 #include <algorithm>
 
+#include "model/result_block_layout.h"
 #include "output/core/group_files.h"
 #include "output/core/group_table.h"
+#include "output/core/line_words.h"
 #include "platform/core/file_system.h"
+#include "platform/core/number_text.h"
+#include "platform/core/services.h"
+#include "platform/core/text_file.h"
 
 namespace {
+
+// The years a file's blocks carry, from the lines that begin with `label`
+// followed by the year in four columns.
+struct YearSpan {
+    bool found = false;
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+};
+
+YearSpan YearsOf(const std::vector<std::string>& lines, std::string_view label) {
+    YearSpan span;
+    for (const std::string& line : lines) {
+        if (!StartsWith(line, label)) continue;
+        std::int32_t year = 0;
+        if (!TryTextToInt(Trimmed(std::string_view(line).substr(label.size(), 4)), year)) continue;
+        if (!span.found) span.first = year;
+        span.found = true;
+        span.last = year;
+    }
+    return span;
+}
+
+std::string YearsText(const YearSpan& span) {
+    return span.first == span.last ? "year " + IntToText(span.first)
+                                   : "years " + IntToText(span.first) + " to " + IntToText(span.last);
+}
+
+// A series adds each year to its result file, then to its frequency file: cut
+// short in between, one file holds a year the other lacks. Such files are
+// refused, with a message naming the short one; the files of a run in one go,
+// and files either of which cannot be read, are left to the readers as ever.
+// False after the message.
+bool SeriesFilesAgree(const std::string& resultFile) {
+    std::vector<std::string> res;
+    std::vector<std::string> frq;
+    const std::string frequencyFile = FrequencyFileOf(resultFile);
+    if (!TryReadTextLines(resultFile, res) || !TryReadTextLines(frequencyFile, frq)) return true;
+    constexpr std::size_t kHeaderLines = 14;
+    const auto headerEnd = res.begin() + static_cast<std::ptrdiff_t>(std::min(res.size(), kHeaderLines));
+    const bool series = std::any_of(res.begin(), headerEnd,
+                                    [](const std::string& line) { return line == result_block::kSeriesHeaderLine; });
+    if (!series) return true;
+    // The frequency file's year line: a blank, a quote, "YEAR:", two blanks, the year.
+    const YearSpan inRes = YearsOf(res, result_block::kYearLabel);
+    const YearSpan inFrq = YearsOf(frq, " \"YEAR:  ");
+    if (!inRes.found || !inFrq.found || inRes.last == inFrq.last) return true;
+    const bool frqShort = inFrq.last < inRes.last;
+    const std::string shortFile = frqShort ? "frequency file \"" + frequencyFile : "result file \"" + resultFile;
+    const std::string longFile = frqShort ? "the result file \"" + resultFile : "the frequency file \"" + frequencyFile;
+    const YearSpan& shortSpan = frqShort ? inFrq : inRes;
+    const YearSpan& longSpan = frqShort ? inRes : inFrq;
+    ShowMessage("The " + shortFile + "\" holds " + YearsText(shortSpan) + ", " + longFile + "\" " +
+                YearsText(longSpan) + ": the series was cut short while it added year " +
+                IntToText(shortSpan.last + 1) +
+                ". Start the series again with Save/run (or korvane-run --series) to write both files anew.");
+    return false;
+}
 
 std::vector<std::string> BufferLines(const TDataMod& dm) {
     std::vector<std::string> lines;
@@ -82,6 +144,7 @@ std::string ResultFileOf(const std::string& shownFile) {
 GroupGoOutcome RunGroupCategory(TDataMod& dm, int category, const std::string& shownFile,
                                 std::vector<std::string>& memo) {
     const std::string resultFile = ResultFileOf(shownFile);
+    if (!SeriesFilesAgree(resultFile)) return GroupGoOutcome::Failed;
     if (category == kFrequencyCategory) {
         if (!ReadFrequencyText(dm, resultFile)) return GroupGoOutcome::Failed;
         memo = BufferLines(dm);

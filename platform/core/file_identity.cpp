@@ -9,6 +9,8 @@ bool FromStat(const struct stat& st, FileIdentity& identity) {
     identity.device = static_cast<unsigned long long>(st.st_dev);
     identity.inode = static_cast<unsigned long long>(st.st_ino);
     identity.size = static_cast<long long>(st.st_size);
+    identity.changeSeconds = static_cast<long long>(st.st_ctim.tv_sec);
+    identity.changeNanoseconds = static_cast<long long>(st.st_ctim.tv_nsec);
     return true;
 }
 

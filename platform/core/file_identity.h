@@ -1,13 +1,17 @@
 #pragma once
-// Which file a name stands for, and how long it is: a series records it for
-// its result files after each year and finds out, before it appends the next,
-// whether another program has replaced or changed them meanwhile. POSIX, no Qt.
+// Which file a name stands for, how long it is and when it last changed: a
+// series records it for its result files after each year and finds out,
+// before it appends the next, whether another program has replaced or changed
+// them meanwhile. The change time moves with every write, also one that keeps
+// the length, and no program can set it back. POSIX, no Qt.
 #include <string>
 
 struct FileIdentity {
     unsigned long long device = 0;
     unsigned long long inode = 0;
     long long size = -1;  // bytes; -1: nothing recorded
+    long long changeSeconds = 0;      // change time (st_ctim)
+    long long changeNanoseconds = 0;
     bool Known() const { return size >= 0; }
     bool operator==(const FileIdentity&) const = default;
 };

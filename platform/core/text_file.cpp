@@ -107,7 +107,11 @@ void TextWriter::Open(const std::string& path, Mode mode, const FileIdentity& ex
             break;
         case Mode::Append: {
             FileIdentity now;
-            if (!IdentityOfPath(path, now)) Fail(ENOENT);
+            if (!IdentityOfPath(path, now)) {
+                // The file recorded has gone since: another program's doing, not a wrong name.
+                if (expected.Known()) throw FileChangedError(path, FileChangedError::Kind::Gone);
+                Fail(ENOENT);
+            }
             if (expected.Known() && !(now == expected)) throw FileChangedError(path);
             expected_ = expected;
             held_.clear();
@@ -159,11 +163,20 @@ void TextWriter::ReleaseCutBack() {
     cutBackFd_ = -1;
 }
 
+void TextWriter::CutBack() noexcept {
+    if (cutBackFd_ >= 0) {
+        (void)::ftruncate(cutBackFd_, static_cast<off_t>(startLength_));
+        // The cut moves the change time: the file is as the writer left it, not as another program did.
+        written_ = {};
+        (void)IdentityOfOpen(cutBackFd_, written_);
+    }
+    ReleaseCutBack();
+}
+
 void TextWriter::Fail(int err) {
     // A Replace file that failed can never be put in place, an addition never kept.
     Drop();
-    if (cutBackFd_ >= 0) (void)::ftruncate(cutBackFd_, static_cast<off_t>(startLength_));
-    ReleaseCutBack();
+    CutBack();
     throw InOutError(InOutError::CauseFromErrno(err, true), path_);
 }
 
@@ -193,7 +206,13 @@ void TextWriter::AppendHeld() {
     do {
         fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) Fail(errno);
+    if (fd < 0) {
+        if (errno == ENOENT && expected_.Known()) {
+            Drop();
+            throw FileChangedError(path_, FileChangedError::Kind::Gone);
+        }
+        Fail(errno);
+    }
     const std::string text = std::move(held_);
     held_.clear();
     // The file written to is the one opened now, whatever its name led to before.
@@ -211,6 +230,13 @@ void TextWriter::AppendHeld() {
         done += static_cast<std::size_t>(n);
     }
     if (!SyncToDisk(fd) || !IdentityOfOpen(fd, written_)) Fail(errno);
+    // A file put under the name between the open and the write did not get the addition.
+    FileIdentity named;
+    if (expected_.Known() &&
+        (!IdentityOfPath(path_, named) || named.device != written_.device || named.inode != written_.inode)) {
+        CutBack();
+        throw FileChangedError(path_, FileChangedError::Kind::ReplacedWhileWritten);
+    }
 }
 
 void TextWriter::Finish() {
@@ -245,6 +271,8 @@ void TextWriter::Commit() {
         if (!PutInPlace(temporary_, target_)) Fail(errno);
         temporary_.clear();
         SyncFolderOf(target_);
+        // The rename moves the file's change time: the identity is taken as it now stands.
+        if (lockFd_ >= 0) (void)IdentityOfOpen(lockFd_, written_);
     }
     if (lockFd_ >= 0) ::close(lockFd_);
     lockFd_ = -1;
@@ -256,8 +284,7 @@ void TextWriter::Close() { Commit(); }
 void TextWriter::Abandon() {
     Drop();
     // Nothing is left to report: the error that made the writer give up is the one shown.
-    if (cutBackFd_ >= 0) (void)::ftruncate(cutBackFd_, static_cast<off_t>(startLength_));
-    ReleaseCutBack();
+    CutBack();
 }
 
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {

@@ -23,16 +23,32 @@ bool TryReadFileBytes(const std::string& path, std::string& bytes);
 // Splits a text into lines at CR LF, LF or a lone CR.
 std::vector<std::string> SplitLines(const std::string& text);
 
-// An append that found its file no longer the one recorded (another program
-// replaced or changed it): nothing was written.
+// An append that found its file no longer the one recorded: another program
+// replaced or changed it, or it is gone (nothing was written); or the name led
+// to another file once the addition was written (the addition was cut off
+// again).
 class FileChangedError : public KorvaneError {
 public:
-    explicit FileChangedError(const std::string& path)
-        : KorvaneError("The file " + path + " was changed by another program."), path_(path) {}
+    enum class Kind { Changed, Gone, ReplacedWhileWritten };
+    explicit FileChangedError(const std::string& path, Kind kind = Kind::Changed)
+        : KorvaneError(TextFor(path, kind)), path_(path), kind_(kind) {}
     const std::string& Path() const { return path_; }
+    Kind What() const { return kind_; }
 
 private:
+    static std::string TextFor(const std::string& path, Kind kind) {
+        switch (kind) {
+            case Kind::Gone:
+                return "The file " + path + " was deleted or renamed by another program.";
+            case Kind::ReplacedWhileWritten:
+                return "The file " + path + " was replaced by another program while it was written.";
+            case Kind::Changed:
+                break;
+        }
+        return "The file " + path + " was changed by another program.";
+    }
     std::string path_;
+    Kind kind_;
 };
 
 // A text file open for writing. Throws InOutError on every failure, also a
@@ -42,10 +58,12 @@ private:
 //     written is kept in memory and added in one write when the file is
 //     finished, so a process killed meanwhile adds nothing and a kill can
 //     never leave a cut addition. Given an identity, the file must still be
-//     that one (the same file, of the recorded length), both when it is
-//     opened and right before the write: otherwise FileChangedError and
-//     nothing is written. Until it is committed, the addition can be cut off
-//     again;
+//     that one (the same file, of the recorded length and change time), both
+//     when it is opened and right before the write: otherwise
+//     FileChangedError and nothing is written; once written, the name must
+//     still lead to the file written, otherwise the addition is cut off again
+//     and FileChangedError tells so. Until it is committed, the addition can
+//     be cut off again;
 //   Replace writes a temporary file beside the target, flushed to the disk
 //     and put in place only when the file is complete: a failure leaves the
 //     earlier file as it was. A target that is not a regular file (a device)
@@ -84,14 +102,17 @@ public:
     // Never throws: closes the file and undoes it, removing a Replace file
     // not yet in place and cutting an Append file back to its length at Open.
     void Abandon();
-    // After Finish: the file written as it then stood (for Replace, the file
-    // that Commit puts in place). Unknown for a device written in place.
+    // After Finish: the file written as it then stood; for Replace, after
+    // Commit, the file as it stands under its name. After an addition was cut
+    // off again: the file as the cut left it. Unknown for a device written in
+    // place, and when nothing was written.
     const FileIdentity& Written() const { return written_; }
 
 private:
     void Fail(int err);
     void Drop();  // closes the file silently and removes a temporary file not yet in place
     void ReleaseCutBack();  // Append: gives up the descriptor that could cut the file back
+    void CutBack() noexcept;  // Append: cuts off what was added, then gives up the descriptor
     void AppendHeld();      // Append: the one write of what is held
     std::FILE* file_ = nullptr;
     std::string path_;

@@ -220,7 +220,8 @@ TEST_F(SharedFolderTest, AResultFileAnotherProgramWroteBetweenTheYearsEndsTheSer
     EXPECT_EQ(services.messages.front(),
               "The result file " + Data("m.res") +
                   " is no longer the file this series wrote: another program has replaced or changed it since "
-                  "year 1. Year 2 was not computed, the series ends, and the file was left as it is.");
+                  "year 1. Year 2 was not computed, the series ends, and the file was left as it is. Save/run "
+                  "starts the series again from year 1 under that name, replacing the file; another name keeps it.");
     EXPECT_EQ(Bytes(Data("m.res")), theirs);
     EXPECT_EQ(Bytes(Data("m.frq")), theirFrq);
     EXPECT_FALSE(DataMod.AnnualMode);

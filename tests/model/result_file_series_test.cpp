@@ -7,6 +7,7 @@
 
 #include "dataset/datamod.h"
 #include "model/model.h"
+#include "model/model_run.h"
 #include "platform/core/errors.h"
 #include "platform/core/extended.h"
 #include "platform/core/file_system.h"
@@ -49,10 +50,11 @@ TEST_F(ResultFileTest, YearZeroBlocksOfASeriesLeaveTheCountAtZero) {
 }
 
 // Plays the main window over two yearly runs of the series example and
-// removes one of the series' files in between.
+// removes one of the series' files in between: the next year is refused as
+// for a changed file, so that the series ends, with a message that says so.
 class VanishedSeriesFile : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(VanishedSeriesFile, NextYearFailsWithFileNotFound) {
+TEST_P(VanishedSeriesFile, NextYearEndsTheSeriesNamingTheFileGone) {
     TempFolder tmp;
     RecordingServices services;
     DecimalSeparatorRestorer keep;
@@ -84,9 +86,13 @@ TEST_P(VanishedSeriesFile, NextYearFailsWithFileNotFound) {
     try {
         RunCalculation();
         ADD_FAILURE() << "the second yearly run did not fail";
-    } catch (const InOutError& e) {
-        EXPECT_STREQ(e.what(), "File not found");
+    } catch (const SeriesFileChangedError& e) {
+        const std::string which = std::string(GetParam()) == ".res" ? "result" : "frequency";
+        EXPECT_EQ(std::string(e.what()), "The " + which + " file " + gone +
+                                             " that this series wrote is gone: another program has deleted or "
+                                             "renamed it since year 1. Year 2 was not computed and the series ends.");
     }
+    EXPECT_EQ(RunState.YearsDone, 1);  // the year not counted
     // no file without its header and year-0 blocks, and both files closed for the next run
     EXPECT_FALSE(FileExists(gone));
     EXPECT_FALSE(ResFile.IsOpen());

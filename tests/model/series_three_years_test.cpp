@@ -158,7 +158,7 @@ TEST_F(SeriesTest, WithoutDrainsTheDrainDepthBecomesTheRootZoneDepth) {
     EXPECT_EQ(RunState.Cxb, RunState.Cxf);
 }
 
-TEST_F(SeriesTest, MissingResultFileOfARunningSeriesIsFileNotFound) {
+TEST_F(SeriesTest, MissingResultFileOfARunningSeriesEndsTheSeries) {
     CarryableDataSet();
     StartSeries();
     DeleteFile(folder.File("case.res"));
@@ -167,8 +167,9 @@ TEST_F(SeriesTest, MissingResultFileOfARunningSeriesIsFileNotFound) {
     try {
         YearlyRun();
         FAIL() << "no error";
-    } catch (const InOutError& e) {
-        EXPECT_EQ(std::string(e.what()), "File not found");
+    } catch (const SeriesFileChangedError& e) {
+        const std::string said = "The result file " + folder.File("case.res") + " that this series wrote is gone";
+        EXPECT_EQ(std::string(e.what()).rfind(said, 0), 0u) << e.what();
     }
     EXPECT_FALSE(FileExists(folder.File("case.res")));  // never a new file without its header
     EXPECT_FALSE(ResFile.IsOpen());

@@ -16,6 +16,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/file_system.h"
 #include "platform/core/text_file.h"
+#include "tests/support/change_time.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
@@ -164,12 +165,13 @@ TEST(AppendingWriter, AFailedOrAbandonedAdditionLeavesTheFileAsItWas) {
 }
 
 // Given the identity of the file it must add to, an addition refuses a file
-// another program has replaced or changed, when it is opened and right
-// before its write, and leaves that file as it is.
+// another program has replaced, changed or removed, when it is opened and
+// right before its write, and leaves that file as it is (or gone).
 TEST(AppendingWriter, AFileReplacedOrChangedSinceItWasRecordedIsRefused) {
     struct Change {
         const char* name;
         void (*apply)(const TempFolder&);
+        FileChangedError::Kind kind = FileChangedError::Kind::Changed;
     };
     const Change changes[] = {
         {"replaced", [](const TempFolder& t) {
@@ -178,6 +180,15 @@ TEST(AppendingWriter, AFileReplacedOrChangedSinceItWasRecordedIsRefused) {
          }},
         {"added to", [](const TempFolder& t) { std::ofstream(t.File("out.txt"), std::ios::app) << "more\r\n"; }},
         {"cut", [](const TempFolder& t) { std::filesystem::resize_file(t.File("out.txt"), 3); }},
+        // The same length, one byte other: only the change time tells.
+        {"overwritten in place", [](const TempFolder& t) {
+             EXPECT_TRUE(ChangeTimePassed(t.File("out.txt"))) << "the clock did not pass the file's change time";
+             std::fstream f(t.File("out.txt"), std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(0);
+             f.put('E');
+         }},
+        {"deleted", [](const TempFolder& t) { std::filesystem::remove(t.File("out.txt")); },
+         FileChangedError::Kind::Gone},
     };
     for (const bool beforeTheWrite : {false, true}) {
         for (const Change& change : changes) {
@@ -187,22 +198,26 @@ TEST(AppendingWriter, AFileReplacedOrChangedSinceItWasRecordedIsRefused) {
             FileIdentity recorded;
             ASSERT_TRUE(IdentityOfPath(tmp.File("out.txt"), recorded));
             if (!beforeTheWrite) change.apply(tmp);
-            const std::string before = tmp.Read("out.txt");
+            // What stands under the name: the file's bytes, or nothing.
+            auto named = [&] { return FileExists(tmp.File("out.txt")) ? tmp.Read("out.txt") : std::string("gone"); };
+            const std::string before = named();
             try {
                 TextWriter w(tmp.File("out.txt"), TextWriter::Mode::Append, recorded);
                 w.WriteLine("added");
                 if (beforeTheWrite) change.apply(tmp);
-                const std::string changed = tmp.Read("out.txt");
+                const std::string changed = named();
                 try {
                     w.Close();
                     ADD_FAILURE() << "written";
                 } catch (const FileChangedError& e) {
                     EXPECT_EQ(e.Path(), tmp.File("out.txt"));
+                    EXPECT_EQ(e.What(), change.kind);
                 }
-                EXPECT_EQ(tmp.Read("out.txt"), changed);
-            } catch (const FileChangedError&) {
+                EXPECT_EQ(named(), changed);
+            } catch (const FileChangedError& e) {
                 EXPECT_FALSE(beforeTheWrite);
-                EXPECT_EQ(tmp.Read("out.txt"), before);
+                EXPECT_EQ(e.What(), change.kind);
+                EXPECT_EQ(named(), before);
             }
         }
     }
@@ -218,6 +233,32 @@ TEST(AppendingWriter, AFileReplacedOrChangedSinceItWasRecordedIsRefused) {
     ASSERT_TRUE(IdentityOfPath(tmp.File("out.txt"), now));
     EXPECT_EQ(w.Written(), now);
     EXPECT_EQ(now.size, static_cast<long long>(kEarlier.size() + 7));
+}
+
+// The identity a writer gives is the file as it stands afterwards, so that
+// the next addition takes it: a file put in place by a rename (which moves
+// its change time), and an addition cut off again.
+TEST(AppendingWriter, TheWritersIdentityIsTheFileAsItLeftIt) {
+    TempFolder tmp;
+    TextWriter whole(tmp.File("out.txt"), TextWriter::Mode::Replace);
+    whole.WriteLine("first");
+    whole.Close();
+    FileIdentity now;
+    ASSERT_TRUE(IdentityOfPath(tmp.File("out.txt"), now));
+    EXPECT_EQ(whole.Written(), now);
+
+    TextWriter cut(tmp.File("out.txt"), TextWriter::Mode::Append, whole.Written());
+    cut.WriteLine("second");
+    cut.Finish();
+    cut.Abandon();
+    EXPECT_EQ(tmp.Read("out.txt"), "first\r\n");
+    ASSERT_TRUE(IdentityOfPath(tmp.File("out.txt"), now));
+    EXPECT_EQ(cut.Written(), now);
+
+    TextWriter again(tmp.File("out.txt"), TextWriter::Mode::Append, cut.Written());
+    again.WriteLine("second");
+    again.Close();
+    EXPECT_EQ(tmp.Read("out.txt"), "first\r\nsecond\r\n");
 }
 
 }  // namespace

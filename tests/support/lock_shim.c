@@ -1,6 +1,6 @@
 /* A library preloaded into test programs (LD_PRELOAD) to make the degraded
  * environments of a run testable on a local disk. It wraps flock, the rename
- * calls and the flushes to disk, and does what the environment asks, read at
+ * calls, the flushes to disk and write, and does what the environment asks, read at
  * each call; with none of its variables set it only passes the calls on.
  *
  *   KORVANE_SHIM_FLOCK=nfs      the locks of an NFS client, where flock is
@@ -29,6 +29,13 @@
  *                                 it, and its size then;
  *                                 "rename\tFROM\tTO\tSIZE\n"  both made
  *                                 absolute, and the size FROM had.
+ *   KORVANE_SHIM_STOP_AT_SERIES_WRITE=N
+ *                               just before the process's N-th call (N >= 1)
+ *                               of write on a file whose name ends in ".res"
+ *                               or ".frq" (a series' addition; the stdio of
+ *                               a file written whole does not call it), the
+ *                               process stops itself (SIGSTOP); after SIGCONT
+ *                               the write goes ahead.
  *
  * The variables pass on to child processes like LD_PRELOAD itself, and each
  * process counts its own renames. */
@@ -265,4 +272,39 @@ int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned
     const int result = real(fromDir, from, toDir, to, flags);
     EndRenameRecord(&record, result);
     return result;
+}
+
+/* Stops the process before its N-th write on a result or frequency file when asked to. */
+static int EndsWith(const char *text, size_t length, const char *end) {
+    const size_t n = strlen(end);
+    return length >= n && memcmp(text + length - n, end, n) == 0;
+}
+
+static void BeforeSeriesWrite(int fd) {
+    static unsigned long count = 0;
+    const char *stopAt = getenv("KORVANE_SHIM_STOP_AT_SERIES_WRITE");
+    if (stopAt == NULL || *stopAt == '\0') return;
+    const int savedErrno = errno;
+    char link[64];
+    char name[4096];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t length = readlink(link, name, sizeof name);
+    if (length > 0 && (EndsWith(name, (size_t)length, ".res") || EndsWith(name, (size_t)length, ".frq"))) {
+        const unsigned long call = __atomic_add_fetch(&count, 1, __ATOMIC_SEQ_CST);
+        char *end = NULL;
+        const unsigned long n = strtoul(stopAt, &end, 10);
+        if (*end == '\0' && n != 0 && n == call) raise(SIGSTOP);
+    }
+    errno = savedErrno;
+}
+
+ssize_t write(int fd, const void *buffer, size_t count) {
+    static ssize_t (*real)(int, const void *, size_t) = NULL;
+    if (real == NULL) real = (ssize_t (*)(int, const void *, size_t))Next("write");
+    BeforeSeriesWrite(fd);
+    if (real == NULL) {
+        errno = ENOSYS;
+        return -1;
+    }
+    return real(fd, buffer, count);
 }
