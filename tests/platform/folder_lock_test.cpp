@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "platform/core/file_system.h"
 #include "platform/core/folder_lock.h"
 #include "platform/core/services.h"
+#include "tests/support/held_process.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_folder.h"
 
@@ -31,9 +33,15 @@ public:
         SetWaitService(this);
     }
     ~ScriptedWait() override { SetWaitService(nullptr); }
+    // Whatever `keepOn` says, a wait past a minute fails and is given up.
     bool KeepWaiting(const std::string& text, int waitedMs) override {
         texts.insert(text);
-        return keepOn_(++calls, waitedMs);
+        ++calls;
+        if (waitedMs >= 60000) {
+            ADD_FAILURE() << "waited " << waitedMs / 1000 << " s for the turn (" << text << "); gave it up";
+            return false;
+        }
+        return keepOn_(calls, waitedMs);
     }
     void WaitOver() override { ++over; }
     int calls = 0;
@@ -45,44 +53,41 @@ private:
 };
 
 // The other process is this test program again, running only the case below
-// (a fork would share this process's turn).
-pid_t StartTurnTaker(const std::string& folder, const char* how) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::setenv("KORVANE_TEST_TURN_FOLDER", folder.c_str(), 1);
-        ::setenv("KORVANE_TEST_TURN_HOW", how, 1);
-        ::execl("/proc/self/exe", "platform_tests", "--gtest_filter=TurnTaker.TakesTheTurn", nullptr);
-        ::_exit(127);
-    }
-    return child;
+// (a fork would share this process's turn). `note` is the file it writes
+// once it holds the turn.
+ProgramStart TurnTaker(const std::string& folder, const char* how, const std::string& note = "") {
+    ProgramStart start;
+    start.arguments = {std::filesystem::read_symlink("/proc/self/exe").string(),
+                       "--gtest_filter=TurnTaker.TakesTheTurn"};
+    start.environment = {{"KORVANE_TEST_TURN_FOLDER", folder},
+                         {"KORVANE_TEST_TURN_HOW", how},
+                         {"KORVANE_TEST_TURN_NOTE", note}};
+    start.outFile = "/dev/null";
+    return start;
 }
 
 // Whether another process could take the folder's turn now, without waiting.
 bool AnotherProcessGetsTheTurn(const std::string& folder) {
-    int status = 0;
-    ::waitpid(StartTurnTaker(folder, "probe"), &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    HeldProcess probe(TurnTaker(folder, "probe"));
+    const int status = probe.Wait("another process to try the folder's turn", std::chrono::seconds(30));
+    return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Another process holding the folder's turn until it is ended.
+// Another process holding the folder's turn until it is ended; its note, in
+// a folder of its own, is written once it holds the turn.
 class TurnHeldElsewhere {
 public:
-    explicit TurnHeldElsewhere(const std::string& folder) : ready_(folder + "/../" + FileNamePart(folder) + ".held") {
-        pid_ = StartTurnTaker(folder, "hold");
-        while (!std::filesystem::exists(ready_)) ::usleep(1000);
+    explicit TurnHeldElsewhere(const std::string& folder) : process_(TurnTaker(folder, "hold", own_.File("held"))) {
+        const std::string note = own_.File("held");
+        EXPECT_TRUE(process_.WaitUntil([&] { return std::filesystem::exists(note); },
+                                       "another process to take the folder's turn", std::chrono::seconds(30)))
+            << "it ended instead, status " << process_.Status();
     }
-    ~TurnHeldElsewhere() { End(); }
-    void End() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        std::filesystem::remove(ready_);
-        pid_ = -1;
-    }
+    void End() { process_.Kill(); }
 
 private:
-    std::string ready_;
-    pid_t pid_ = -1;
+    ScratchFolder own_;
+    HeldProcess process_;  // after own_: killed before its folder goes
 };
 
 // The other process's part: takes the folder's turn without waiting and exits
@@ -91,11 +96,12 @@ TEST(TurnTaker, TakesTheTurn) {
     const char* folder = std::getenv("KORVANE_TEST_TURN_FOLDER");
     if (folder == nullptr) GTEST_SKIP() << "only as another process of the folder-lock cases";
     const std::string how = std::getenv("KORVANE_TEST_TURN_HOW");
+    const char* note = std::getenv("KORVANE_TEST_TURN_NOTE");
     ScriptedWait giveUp([](int, int) { return false; });
     try {
         const FolderLock turn(folder);
         if (how == "hold") {
-            std::ofstream(std::string(folder) + "/../" + FileNamePart(folder) + ".held") << "held";
+            if (note != nullptr) std::ofstream(note) << "held";
             for (;;) ::pause();
         }
         std::_Exit(0);

@@ -3,7 +3,9 @@
 // progress line, pause and wait for another run's turn, and answer Yes/No
 // questions from a queue. A question with the queue empty fails the test
 // (and answers No). A wait goes on up to the windowless bound unless the
-// test's `onWait` says otherwise.
+// test's `onWait` says otherwise; whatever it says, a wait that lasts
+// kTestWaitLimitMs fails the test and is given up, so that a neighbour that
+// never lets go cannot hold the test.
 #include <deque>
 #include <functional>
 #include <string>
@@ -58,12 +60,18 @@ public:
         if (!waiting_) events.push_back("wait: " + text);
         waiting_ = true;
         waits.push_back(text);
+        if (waitedMs >= kTestWaitLimitMs) {
+            ADD_FAILURE() << "waited " << waitedMs / 1000 << " s for the turn (" << text << "); gave it up";
+            return false;
+        }
         return onWait ? onWait(static_cast<int>(waits.size()), waitedMs) : waitedMs < kTurnGiveUpMs;
     }
     void WaitOver() override {
         waiting_ = false;
         events.push_back("wait over");
     }
+
+    static constexpr int kTestWaitLimitMs = 2 * kTurnGiveUpMs;
 
     void Answer(std::initializer_list<bool> list) { answers.insert(answers.end(), list); }
 
