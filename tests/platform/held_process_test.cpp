@@ -4,6 +4,7 @@
 // a wait that runs out fails, naming what it waited for, and kills the child.
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -34,6 +35,9 @@ TEST(HeldProcess, AStopAnnouncedBeforeItHappensIsContinuedOnlyOnceSeen) {
     ASSERT_TRUE(child.WaitUntil([&] { return std::filesystem::exists(note); }, "the note"));
     ASSERT_TRUE(child.WaitStopped("the child to stop"));
     EXPECT_EQ(child.StopSignal(), SIGSTOP);
+    // Its own process group: the test's group being orphaned (its shell gone)
+    // does not wake it with SIGHUP and SIGCONT.
+    EXPECT_EQ(::getpgid(child.Pid()), child.Pid());
     EXPECT_TRUE(child.Continue());
     EXPECT_FALSE(child.Continue()) << "continued twice without a second stop";
     const int status = child.Wait("the child to end");

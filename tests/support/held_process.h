@@ -134,8 +134,15 @@ public:
             ADD_FAILURE() << "cannot start " << name_ << ": " << std::strerror(errno);
             return;
         }
+        // The child gets a process group of its own: a stopped child in the
+        // test's group would be sent SIGHUP and SIGCONT by the kernel as soon
+        // as that group is orphaned (the shell that started ctest exits while
+        // it runs), and so go on or die while the test holds it. In a group of
+        // its own it is orphaned only when the test itself is gone, and then
+        // the same rule ends it rather than leaving it stopped for good.
         const pid_t child = ::fork();
         if (child == 0) {
+            ::setpgid(0, 0);
             ::close(report[0]);
             int step = 0;
             if (!start.folder.empty() && ::chdir(start.folder.c_str()) != 0) step = 1;
@@ -152,6 +159,7 @@ public:
             ::close(report[0]);
             return;
         }
+        ::setpgid(child, child);  // either side may be first; the other's call then fails harmlessly
         Adopt(child);
         int failure[2] = {0, 0};
         ssize_t n = -1;
