@@ -137,13 +137,24 @@ protected:
 
     // korvane-run, the windowless runner beside the test program in the build
     // tree, run to its end as another program started from `folder`; gives
-    // its exit status, -1 when it did not end normally.
+    // its exit status, -1 when it did not end normally. A run that cannot
+    // start, or does not end within 90 s (well inside ctest's limit), fails
+    // the test; QProcess kills one still running when it goes.
     static int RunWindowless(const std::string& folder, const QStringList& args) {
         QProcess runner;
         runner.setWorkingDirectory(QString::fromStdString(folder));
         runner.start(QCoreApplication::applicationDirPath() + "/../tools/korvane-run", args);
-        if (!runner.waitForFinished(120000) || runner.exitStatus() != QProcess::NormalExit) return -1;
-        return runner.exitCode();
+        if (!runner.waitForStarted(10000)) {
+            ADD_FAILURE() << "korvane-run " << args.join(' ').toStdString()
+                          << " could not start: " << runner.errorString().toStdString();
+            return -1;
+        }
+        if (!runner.waitForFinished(90000)) {
+            ADD_FAILURE() << "waited 90 s for korvane-run " << args.join(' ').toStdString() << " in " << folder
+                          << " to end; killed it";
+            return -1;
+        }
+        return runner.exitStatus() == QProcess::NormalExit ? runner.exitCode() : -1;
     }
 
     static std::vector<std::string> FileLines(const std::string& path) { return ReadTextLines(path); }

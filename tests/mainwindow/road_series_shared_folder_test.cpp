@@ -7,13 +7,15 @@
 // meanwhile ends, leaving that file as it is. The window and korvane-run at
 // once each give their own answer, nobody waiting for anybody.
 #include <signal.h>
+#include <sys/wait.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 
-#include <QProcessEnvironment>
-#include <QThread>
-
 #include "tests/mainwindow/road_fixture.h"
+#include "tests/support/held_process.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -125,38 +127,42 @@ TEST_F(SharedFolderTest, OtherRunsBetweenTheYearsHaveTheirOwnListsAndTheSeriesIt
 
 // A korvane-run that another program's result file stands beside in the
 // folder it was started from is stopped inside its commit, holding the
-// folder's turn; `Continue` lets it go on, `Kill` ends it there.
+// folder's turn; `Continue` lets it go on, `Kill` ends it there. The stop
+// counts once waitpid has shown it: the shim's note comes just before it.
 class HeldRun {
 public:
-    HeldRun(const std::string& folder, const std::string& input, int renames) : note_(folder + "/../held-note") {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("LD_PRELOAD", KORVANE_LOCK_SHIM);
-        env.insert("KORVANE_SHIM_STOP_AT_RENAME", QString::number(renames));
-        env.insert("KORVANE_SHIM_STOP_NOTE", QString::fromStdString(note_));
-        process_.setProcessEnvironment(env);
-        process_.setWorkingDirectory(QString::fromStdString(folder));
-        process_.start(QCoreApplication::applicationDirPath() + "/../tools/korvane-run",
-                       {QString::fromStdString(input)});
-        for (int i = 0; i < 60000 && !std::filesystem::exists(note_); ++i) QThread::msleep(1);
-        EXPECT_TRUE(std::filesystem::exists(note_)) << "the run never reached its commit";
+    HeldRun(const std::string& folder, const std::string& input, int renames) : what_("korvane-run " + input) {
+        ProgramStart start;
+        start.arguments = {(QCoreApplication::applicationDirPath() + "/../tools/korvane-run").toStdString(), input};
+        start.folder = folder;
+        start.environment = {{"LD_PRELOAD", KORVANE_LOCK_SHIM},
+                             {"KORVANE_SHIM_STOP_AT_RENAME", std::to_string(renames)},
+                             {"KORVANE_SHIM_STOP_NOTE", own_.File("note")}};
+        start.outFile = "/dev/null";
+        start.errFile = own_.File("err");
+        process_.Start(start);
+        EXPECT_TRUE(process_.WaitStopped(what_ + " to stop inside its commit"))
+            << "the run never reached its commit: " << Err();
     }
-    ~HeldRun() {
-        if (process_.state() != QProcess::NotRunning) Kill();
-        std::filesystem::remove(note_);
-    }
-    void Continue() { ::kill(static_cast<pid_t>(process_.processId()), SIGCONT); }
-    void Kill() {
-        ::kill(static_cast<pid_t>(process_.processId()), SIGKILL);
-        process_.waitForFinished(60000);
-    }
+    HeldRun(const HeldRun&) = delete;
+    HeldRun& operator=(const HeldRun&) = delete;
+
+    void Continue() { EXPECT_TRUE(process_.Continue()) << what_ << " is not stopped"; }
+    void Kill() { process_.Kill(); }
     int Finished() {
-        EXPECT_TRUE(process_.waitForFinished(120000));
-        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+        const int status = process_.Wait(what_ + " to end");
+        return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
 private:
-    std::string note_;
-    QProcess process_;
+    std::string Err() const {
+        std::ifstream in(own_.File("err"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::string what_;
+    ScratchFolder own_;    // its note and standard error, no other test's
+    HeldProcess process_;  // after own_: killed before its folder goes
 };
 
 // The window's Save/run, whole, while korvane-run from the same folder stands

@@ -3,11 +3,11 @@
 // before and after, and a group file draws at once.
 #include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "tests/mainwindow/road_fixture.h"
+#include "tests/support/held_process.h"
 
 namespace {
 
@@ -25,10 +25,11 @@ TEST_P(WindowAndTool, SeeGraphDrawsWhatTheToolDraws) {
     SaveGraphAs(Data("window.bmp"));
     ASSERT_TRUE(Exists(Data("window.bmp")));
 #ifdef KORVANE_GRAPH_TOOL
-    const std::string command = std::string("'") + KORVANE_GRAPH_TOOL + "' --category " + std::to_string(n) + " '" +
-                                res + "' '" + Data("tool.bmp") + "'";
-    const int rc = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
+    ProgramStart start;
+    start.arguments = {KORVANE_GRAPH_TOOL, "--category", std::to_string(n), res, Data("tool.bmp")};
+    HeldProcess tool(start);
+    const int rc = tool.Wait("korvane-graph --category " + std::to_string(n) + " to end");
+    ASSERT_TRUE(rc != -1 && WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << rc;
     EXPECT_EQ(Bytes(Data("window.bmp")), Bytes(Data("tool.bmp")));
 #endif
 }

@@ -158,7 +158,7 @@ TEST(LockShim, AProcessStopsJustBeforeTheRenameAsked) {
             EXPECT_EQ(tmp.Read("note"), from + "\t" + to + "\n");
             EXPECT_EQ(tmp.Read(from), "moved");  // not yet renamed
             EXPECT_FALSE(std::filesystem::exists(tmp.File(to)));
-            EXPECT_EQ(::kill(probe.Pid(), SIGCONT), 0);
+            EXPECT_TRUE(probe.Continue());
         } else {
             EXPECT_FALSE(std::filesystem::exists(tmp.File("note")));
         }
@@ -189,7 +189,7 @@ TEST(LockShim, ATemporaryIsMadeAndLockedWhateverTheLocks) {
         if (std::string(mode) == "nfs" && (free || err == EWOULDBLOCK)) {
             EXPECT_FALSE(free) << "the temporary is not locked";
         }
-        EXPECT_EQ(::kill(probe.Pid(), SIGCONT), 0);
+        EXPECT_TRUE(probe.Continue());
         int status = 0;
         EXPECT_EQ(probe.Finish(status), "0\n0\n");
     }

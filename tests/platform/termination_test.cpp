@@ -98,7 +98,7 @@ TEST(Termination, AKillFromAnotherProcessDuringARunWaitsForItsEnd) {
     });
     EXPECT_EQ(child.NextLine(), "restarting");
     EXPECT_EQ(child.NextLine(), "running");
-    ASSERT_EQ(::kill(child.Pid(), SIGTERM), 0);
+    ASSERT_TRUE(child.Signal(SIGTERM));
     child.Go();
     EXPECT_EQ(child.Finish(), "requested\n");
     EXPECT_TRUE(KilledBy(child.Status(), SIGTERM));

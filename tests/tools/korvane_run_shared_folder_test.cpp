@@ -2,22 +2,20 @@
 // write and read Error.lst and Warning.lst under the same names: every run
 // gives exactly the answer it gives alone, its exit status and its result
 // and frequency files byte for byte.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/held_process.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/tool_run.h"
-
-extern char** environ;
 
 namespace {
 
@@ -56,27 +54,21 @@ ToolCall Call(const std::string& input, bool series) {
     return call;
 }
 
-pid_t Start(const ToolCall& run) {
-    std::vector<std::string> args{KORVANE_RUN_TOOL};
-    if (run.series) args.emplace_back("--series");
-    args.push_back(run.input);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    return rc == 0 ? pid : -1;
+// One run started in the shared folder (the current folder), quiet.
+std::unique_ptr<HeldProcess> Start(const ToolCall& run) {
+    ProgramStart start;
+    start.arguments = {KORVANE_RUN_TOOL};
+    if (run.series) start.arguments.emplace_back("--series");
+    start.arguments.push_back(run.input);
+    start.outFile = "/dev/null";
+    start.errFile = "/dev/null";
+    return std::make_unique<HeldProcess>(start);
 }
 
-int Wait(pid_t pid) {
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// Waits (bounded) for the run's end: its exit status, -1 when it did not exit normally.
+int Wait(HeldProcess& process, const ToolCall& run) {
+    const int status = process.Wait("korvane-run " + run.input + " to end");
+    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Starts every run at once, waits for all of them, and takes what each gave.
@@ -85,11 +77,11 @@ void RunAllAtOnce(std::vector<ToolCall>& runs, const TempFolder& shared) {
         for (const char* ext : {".res", ".frq", ".trf"})
             std::filesystem::remove(shared.File(run.input.substr(0, run.input.size() - 4) + ext));
     }
-    std::vector<pid_t> started;
+    std::vector<std::unique_ptr<HeldProcess>> started;
     for (const ToolCall& run : runs) started.push_back(Start(run));
     for (std::size_t i = 0; i < runs.size(); ++i) {
         ToolCall& run = runs[i];
-        run.status = Wait(started[i]);
+        run.status = Wait(*started[i], run);
         const std::string base = shared.File(run.input.substr(0, run.input.size() - 4));
         run.res = std::filesystem::exists(base + ".res") ? FileBytes(base + ".res") : "";
         run.frq = std::filesystem::exists(base + ".frq") ? FileBytes(base + ".frq") : "";

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/held_process.h"
 #include "tests/support/temp_folder.h"
 
 struct ToolRun {
@@ -22,12 +23,17 @@ inline std::string FileBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// `args` is shell text. The run is bounded: a tool that hangs fails the test
+// and is killed.
 inline ToolRun RunTool(const std::string& tool, const std::string& args, const TempFolder& tmp) {
-    const std::string command =
-        "'" + tool + "' " + args + " >'" + tmp.File("out.txt") + "' 2>'" + tmp.File("err.txt") + "'";
-    const int rc = std::system(command.c_str());
+    ProgramStart start;
+    start.arguments = {"/bin/sh", "-c", "exec '" + tool + "' " + args};
+    start.outFile = tmp.File("out.txt");
+    start.errFile = tmp.File("err.txt");
+    HeldProcess run(start);
+    const int rc = run.Wait(tool + " " + args + " to end");
     ToolRun r;
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.status = rc != -1 && WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     r.out = FileBytes(tmp.File("out.txt"));
     r.err = FileBytes(tmp.File("err.txt"));
     return r;
