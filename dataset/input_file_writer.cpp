@@ -168,7 +168,8 @@ bool TDataMod::WriteInputFile(const std::string& fileName) {
         for (const std::string& line : lines) file.WriteLine(line);
         file.Close();
     } catch (const InOutError& e) {
-        ShowMessage(e.what());
+        // The cause and the file it concerns, as korvane-run names them.
+        ShowMessage(MessageNamingFile(e));
         return false;
     }
     return true;

@@ -184,7 +184,7 @@ void TModelRun::PrepareWarningList() {
         files.Warn.Finish();
         files.listReady = true;
     } catch (const InOutError& e) {
-        files.Warn.Abandon();
+        files.Warn.Undo();
         listProblem_ = ListNotWrittenMessage(ListPath(kWarningListName), e);
     }
 }

@@ -187,7 +187,7 @@ void WriteMarkerFile() {
 // After a failure the run's files are undone (a file written whole is removed
 // before it replaces the earlier one, a series' addition is cut off), its
 // warning list with them: what stands in the folder is an earlier run's.
-void AbandonRunFiles() { ModelRun.files.Abandon(); }
+void UndoRunFiles() { ModelRun.files.Undo(); }
 
 // Ctrl-C, a closed terminal or a kill ends the run at its next step, undone.
 void StopWhenTerminationRequested() {
@@ -347,13 +347,13 @@ void RunCalculation() {
             StopWhenTerminationRequested();
         });
     } catch (const FileChangedError& e) {
-        AbandonRunFiles();
+        UndoRunFiles();
         PutBackSeriesCarry(before);
         PutBackWarningsGiven(given);
         d.FileName = inputFile;
         RefuseChangedSeriesFile(e);
     } catch (...) {
-        AbandonRunFiles();
+        UndoRunFiles();
         PutBackSeriesCarry(before);
         PutBackWarningsGiven(given);
         d.FileName = inputFile;

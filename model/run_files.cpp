@@ -60,11 +60,11 @@ void TRunFiles::PutInPlace() {
     frqSeries = Frq.Written();
 }
 
-void TRunFiles::Abandon() noexcept {
-    Res.Abandon();
-    Frq.Abandon();
-    Trf.Abandon();
-    Warn.Abandon();
+void TRunFiles::Undo() noexcept {
+    Res.Undo();
+    Frq.Undo();
+    Trf.Undo();
+    Warn.Undo();
     listReady = false;
     // An addition cut off again leaves the series' file at its length, with a
     // new change time of the series' own making: the year can be tried again.

@@ -50,7 +50,7 @@ public:
     }
     // Undoes what the call wrote, quietly: files written whole are removed
     // before they take the name, additions cut off.
-    void Abandon() noexcept;
+    void Undo() noexcept;
 
     // The series' files as its last completed year left them (unknown outside a series).
     FileIdentity resSeries, frqSeries;

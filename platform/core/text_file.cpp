@@ -281,7 +281,7 @@ void TextWriter::Commit() {
 
 void TextWriter::Close() { Commit(); }
 
-void TextWriter::Abandon() {
+void TextWriter::Undo() {
     Drop();
     // Nothing is left to report: the error that made the writer give up is the one shown.
     CutBack();

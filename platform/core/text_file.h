@@ -101,7 +101,7 @@ public:
     void Close();  // Finish, then Commit
     // Never throws: closes the file and undoes it, removing a Replace file
     // not yet in place and cutting an Append file back to its length at Open.
-    void Abandon();
+    void Undo();
     // After Finish: the file written as it then stood; for Replace, after
     // Commit, the file as it stands under its name. After an addition was cut
     // off again: the file as the cut left it. Unknown for a device written in

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/core/errors.h"
 #include "platform/core/services.h"
 
 namespace {
@@ -12,7 +13,8 @@ std::string CurrentErrorText() {
     try {
         throw;
     } catch (const std::exception& e) {
-        std::string text = e.what();
+        // An input/output error names its file, as korvane-run's messages do.
+        std::string text = MessageNamingFile(e);
         return text.empty() ? std::string("An unexpected error occurred.") : text;
     } catch (...) {
         return "An unexpected error occurred.";

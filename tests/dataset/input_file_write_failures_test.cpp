@@ -48,7 +48,7 @@ TEST(InputFileWriteFailures, AFullDiskIsReportedAsAFailure) {
     RecordingServices services;
     TDataMod d = SampleDataSet();
     EXPECT_FALSE(d.WriteInputFile("/dev/full"));
-    EXPECT_EQ(services.messages, std::vector<std::string>{"Disk full"});
+    EXPECT_EQ(services.messages, std::vector<std::string>{"Disk full: \"/dev/full\"."});
     EXPECT_TRUE(IsCharacterDevice("/dev/full"));  // a device is never removed
 }
 
@@ -72,7 +72,9 @@ TEST(InputFileWriteFailures, APartialFileNeverReplacesTheEarlierOne) {
         }
         EXPECT_FALSE(written);
         ASSERT_EQ(services.messages.size(), 1u);
-        EXPECT_EQ(services.messages[0], InOutError(InOutError::CauseFromErrno(EFBIG, true)).what());
+        // The cause and the file it concerns.
+        EXPECT_EQ(services.messages[0],
+                  std::string(InOutError(InOutError::CauseFromErrno(EFBIG, true)).what()) + ": \"" + name + "\".");
         EXPECT_EQ(FileExists(name), earlier);
         if (earlier) {
             EXPECT_EQ(folder.Read("part.inp"), "previous content\r\n");

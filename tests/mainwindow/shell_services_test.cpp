@@ -30,7 +30,7 @@ TEST(HandlerGuard, AnEscapingErrorBecomesAnOkBoxAndTheNextHandlerRuns) {
     bool ran = false;
     Guard([&] { ran = true; });
     ASSERT_EQ(services.messages.size(), 3u);
-    EXPECT_EQ(services.messages[0], InOutError(IoCause::FileNotFound, "x.inp").what());
+    EXPECT_EQ(services.messages[0], "File not found: \"x.inp\".");  // the cause names its file
     EXPECT_EQ(services.messages[1], "'abc' is not a valid floating point value");
     EXPECT_EQ(services.messages[2], "An unexpected error occurred.");
     EXPECT_TRUE(ran);

@@ -85,7 +85,7 @@ TEST(ReplacingWriter, TheFileIsPutInPlaceOnlyWhenCommitted) {
         w.WriteLine("lost");
         if (finished) {
             w.Finish();
-            w.Abandon();
+            w.Undo();
         }
     }
     EXPECT_EQ(tmp.Read("out.txt"), "new\r\n");
@@ -144,7 +144,7 @@ TEST(AppendingWriter, AFailedOrAbandonedAdditionLeavesTheFileAsItWas) {
         TextWriter w(tmp.File("out.txt"), TextWriter::Mode::Append);
         EXPECT_EQ(FailingWrite(w, point.bytes), "Disk full");
         EXPECT_EQ(tmp.Read("out.txt"), kEarlier);
-        w.Abandon();
+        w.Undo();
         EXPECT_EQ(tmp.Read("out.txt"), kEarlier);
     }
     TempFolder tmp;
@@ -155,12 +155,12 @@ TEST(AppendingWriter, AFailedOrAbandonedAdditionLeavesTheFileAsItWas) {
     EXPECT_EQ(tmp.Read("out.txt"), kEarlier);  // nothing before the file is finished
     w.Finish();
     EXPECT_EQ(tmp.Read("out.txt"), kEarlier + "added\r\n");
-    w.Abandon();
+    w.Undo();
     EXPECT_EQ(tmp.Read("out.txt"), kEarlier);
     w.Open(tmp.File("out.txt"), TextWriter::Mode::Append);
     w.WriteLine("added");
     w.Close();
-    w.Abandon();  // nothing left to undo
+    w.Undo();  // nothing left to undo
     EXPECT_EQ(tmp.Read("out.txt"), kEarlier + "added\r\n");
 }
 
@@ -250,7 +250,7 @@ TEST(AppendingWriter, TheWritersIdentityIsTheFileAsItLeftIt) {
     TextWriter cut(tmp.File("out.txt"), TextWriter::Mode::Append, whole.Written());
     cut.WriteLine("second");
     cut.Finish();
-    cut.Abandon();
+    cut.Undo();
     EXPECT_EQ(tmp.Read("out.txt"), "first\r\n");
     ASSERT_TRUE(IdentityOfPath(tmp.File("out.txt"), now));
     EXPECT_EQ(cut.Written(), now);
