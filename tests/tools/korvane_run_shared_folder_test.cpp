@@ -1,12 +1,14 @@
 // korvane-run started many times at once from one folder, where all of them
-// write and read Error.lst and Warning.lst under the same names: every run
-// gives exactly the answer it gives alone, its exit status and its result
-// and frequency files byte for byte.
+// write Error.lst and Warning.lst under the same names: every run gives
+// exactly the answer it gives alone, its exit status and its result and
+// frequency files byte for byte, on a file system with locks and on one
+// without any (a preloaded flock that always fails with ENOLCK).
 #include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,9 +56,15 @@ ToolCall Call(const std::string& input, bool series) {
     return call;
 }
 
-// One run started in the shared folder (the current folder), quiet.
-std::unique_ptr<HeldProcess> Start(const ToolCall& run) {
+// One run started in the shared folder (the current folder), quiet, with
+// the lock shim's variables `shim` (none: no shim).
+std::unique_ptr<HeldProcess> Start(const ToolCall& run, const std::map<std::string, std::string>& shim) {
     ProgramStart start;
+    if (!shim.empty()) {
+        start.environment["LD_PRELOAD"] = KORVANE_LOCK_SHIM;
+        start.environment["ASAN_OPTIONS"] = "verify_asan_link_order=0:detect_leaks=0";
+        for (const auto& [name, value] : shim) start.environment["KORVANE_SHIM_" + name] = value;
+    }
     start.arguments = {KORVANE_RUN_TOOL};
     if (run.series) start.arguments.emplace_back("--series");
     start.arguments.push_back(run.input);
@@ -72,13 +80,14 @@ int Wait(HeldProcess& process, const ToolCall& run) {
 }
 
 // Starts every run at once, waits for all of them, and takes what each gave.
-void RunAllAtOnce(std::vector<ToolCall>& runs, const TempFolder& shared) {
+void RunAllAtOnce(std::vector<ToolCall>& runs, const TempFolder& shared,
+                  const std::map<std::string, std::string>& shim = {}) {
     for (ToolCall& run : runs) {
         for (const char* ext : {".res", ".frq", ".trf"})
             std::filesystem::remove(shared.File(run.input.substr(0, run.input.size() - 4) + ext));
     }
     std::vector<std::unique_ptr<HeldProcess>> started;
-    for (const ToolCall& run : runs) started.push_back(Start(run));
+    for (const ToolCall& run : runs) started.push_back(Start(run, shim));
     for (std::size_t i = 0; i < runs.size(); ++i) {
         ToolCall& run = runs[i];
         run.status = Wait(*started[i], run);
@@ -109,14 +118,19 @@ TEST(KorvaneRunSharedFolder, RunsAtOnceFromOneFolderEachGiveTheirAnswerAlone) {
         ASSERT_EQ(alone[i].res.empty(), refused) << alone[i].input;
     }
 
+    // Nothing the runs do rests on locks: without any, each answer is still its own.
+    const std::map<std::string, std::string> shims[] = {{}, {{"FLOCK", "enolck"}}};
     int wrong = 0;
-    for (int round = 1; round <= 10; ++round) {
-        RunAllAtOnce(runs, shared);
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            const bool same =
-                runs[i].status == alone[i].status && runs[i].res == alone[i].res && runs[i].frq == alone[i].frq;
-            EXPECT_TRUE(same) << "round " << round << ": " << runs[i].input << " exit " << runs[i].status;
-            wrong += same ? 0 : 1;
+    for (const auto& shim : shims) {
+        SCOPED_TRACE(shim.empty() ? "with locks" : "without locks");
+        for (int round = 1; round <= 5; ++round) {
+            RunAllAtOnce(runs, shared, shim);
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                const bool same =
+                    runs[i].status == alone[i].status && runs[i].res == alone[i].res && runs[i].frq == alone[i].frq;
+                EXPECT_TRUE(same) << "round " << round << ": " << runs[i].input << " exit " << runs[i].status;
+                wrong += same ? 0 : 1;
+            }
         }
     }
     EXPECT_EQ(wrong, 0);
