@@ -52,6 +52,27 @@ TEST_F(RoadTest, AFailedRunKeepsTheEarlierRunAndShowsNothingAsItsOutput) {
     EXPECT_FALSE(MainForm->OutputLoaded);
 }
 
+// The run with warnings fails at its end on a full disk: none of its warnings
+// counts as given, so the next Save/run, once space is free, shows them all.
+TEST_F(RoadTest, AFailedRunsWarningsAreShownByTheNextRunThatCompletes) {
+    OpenInput(Example("four_seasons_99_years.inp"));
+    services.Answer({true});
+    {
+        FileSizeLimit limit(200000);  // the input file fits, the result file does not
+        SaveRun(Data("full"));
+    }
+    ASSERT_EQ(Last(services.messages), kRunFailed);
+    EXPECT_FALSE(WarningForm->isVisible());
+    MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
+    services.messages.clear();
+    services.Answer({true, true});  // overwrite full.INP, run
+    SaveRun(Data("full"));
+    EXPECT_EQ(Last(services.messages), "One or more runtime comments are given.");
+    const std::vector<std::string> shown = Memo(WarningForm->WarningMemo);
+    EXPECT_TRUE(Contains(shown, " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:"));
+    EXPECT_TRUE(Contains(shown, " The drainage re-use (DRR) is reduced to equal the drainage."));
+}
+
 TEST_F(RoadTest, AFailedYearOfASeriesIsComputedAgainByTheNextSaveRun) {
     OpenInput(Example("year_by_year.inp"));
     ASSERT_EQ(DataMod.Ny, 3);

@@ -97,14 +97,18 @@ TEST_F(RoadTest, InputErrorsAreListedAndTheFilesOfThisInputDeleted) {
     // Old output named after this input must not survive a stopped run.
     std::ofstream(Data("bad.res")) << "old result\r\n";
     std::ofstream(Data("bad.frq")) << "old frequencies\r\n";
+    std::ofstream(Data("bad.trf")) << "2\r\n";  // no marker may claim a complete run beside nothing
+    // Another program's list in the start-up folder is not this run's to delete.
+    start.Write("Warning.lst", "another run's\r\n");
     services.Answer({true});
     SaveRun(Data("bad"));
 
     EXPECT_TRUE(Exists(Data("bad.INP")));
     EXPECT_FALSE(Exists(Data("bad.res")));
     EXPECT_FALSE(Exists(Data("bad.frq")));
+    EXPECT_FALSE(Exists(Data("bad.trf")));
     EXPECT_FALSE(Exists(Start("Error.lst")));
-    EXPECT_FALSE(Exists(Start("Warning.lst")));
+    EXPECT_EQ(Bytes(Start("Warning.lst")), "another run's\r\n");
     EXPECT_EQ(Last(services.messages), "One or more errors in the input were detected.");
     EXPECT_FALSE(Contains(services.progress, " Finalizing ......"));
 

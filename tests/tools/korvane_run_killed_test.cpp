@@ -120,6 +120,7 @@ TEST(SignalledCommit, FinishesOrIsUndoneAndLeavesNoTemporaryFile) {
             SCOPED_TRACE("signal " + std::to_string(signal) + " before rename " + std::to_string(renames));
             TempFolder tmp;
             const FileSet earlier = EarlierRun(tmp);
+            const std::string earlierList = FileBytes(tmp.File("Warning.lst"));
             RunnerProcess run(tmp.Path(), {"x.inp"}, {{"STOP_AT_RENAME", std::to_string(renames)}});
             ASSERT_TRUE(run.WaitStopped()) << run.Err();
             run.Signal(signal);
@@ -130,7 +131,8 @@ TEST(SignalledCommit, FinishesOrIsUndoneAndLeavesNoTemporaryFile) {
             EXPECT_TRUE(Temporaries(tmp).empty());
             const FileSet left = Files(tmp);
             if (renames == 1) {
-                EXPECT_EQ(left, earlier);  // undone
+                EXPECT_EQ(left, earlier);  // undone, its warning list with it
+                EXPECT_EQ(FileBytes(tmp.File("Warning.lst")), earlierList);
             } else {
                 RunnerProcess again(tmp.Path(), {"x.inp"});
                 ASSERT_EQ(again.ExitStatus(), 0);
