@@ -94,7 +94,6 @@ void ClearOnceOnlyWarningFlags() {
     for (int s = 1; s <= 4; ++s) RunState.DrainReuseWarned[s] = false;
 }
 
-
 TWarningsGiven KeepWarningsGiven() {
     const TRunState& r = RunState;
     TWarningsGiven given;

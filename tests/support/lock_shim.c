@@ -205,9 +205,9 @@ static void EndRenameRecord(const struct RenameRecord *r, int result) {
     errno = savedErrno;
 }
 
-int fsync(int fd) {
-    static int (*real)(int) = NULL;
-    if (real == NULL) real = (int (*)(int))Next("fsync");
+/* fsync and fdatasync: the real call, recorded when asked to. */
+static int Flush(const char *name, int fd) {
+    int (*real)(int) = (int (*)(int))Next(name);
     if (real == NULL) {
         errno = ENOSYS;
         return -1;
@@ -217,17 +217,9 @@ int fsync(int fd) {
     return result;
 }
 
-int fdatasync(int fd) {
-    static int (*real)(int) = NULL;
-    if (real == NULL) real = (int (*)(int))Next("fdatasync");
-    if (real == NULL) {
-        errno = ENOSYS;
-        return -1;
-    }
-    const int result = real(fd);
-    RecordFlush(fd, result);
-    return result;
-}
+int fsync(int fd) { return Flush("fsync", fd); }
+
+int fdatasync(int fd) { return Flush("fdatasync", fd); }
 
 int rename(const char *from, const char *to) {
     static int (*real)(const char *, const char *) = NULL;
