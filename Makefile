@@ -22,16 +22,18 @@ SANITIZE_OPTIONS = -DCMAKE_BUILD_TYPE=Debug -DKORVANE_WINDOWLESS_ONLY=ON -DKORVA
 # but only when it needs it: once configured, ninja re-runs cmake by itself
 # when a CMakeLists.txt changes, so a build with nothing to do starts at once.
 # The options used are kept in the folder (.configured-with); other options
-# configure it again. A folder without a Ninja cache (one of another
-# generator, as an older checkout's `build/` is, or of another source tree)
-# is emptied first, since CMake cannot switch generators in place; the
-# program's start-up folder (WORK) in it is kept.
+# configure it again. A CMake folder without a Ninja cache (one of another
+# generator, as an older checkout's `build/` is, one whose cache is gone, or
+# one of another source tree) is emptied first, since CMake cannot switch
+# generators in place; the program's start-up folder (WORK) in it is kept.
 define CONFIGURE
 @if [ -f $(1)/build.ninja ] && grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' $(1)/CMakeCache.txt 2>/dev/null \
    && grep -qxF 'CMAKE_HOME_DIRECTORY:INTERNAL=$(CURDIR)' $(1)/CMakeCache.txt; then \
   if [ "$$(cat $(1)/.configured-with 2>/dev/null)" = "$(strip $(2))" ]; then exit 0; fi; \
 else \
-  if [ -d $(1) ]; then find $(1) -mindepth 1 -maxdepth 1 ! -name '$(notdir $(WORK))' -exec rm -rf {} +; fi; \
+  if [ -f $(1)/CMakeCache.txt ] || [ -d $(1)/CMakeFiles ]; then \
+    find $(1) -mindepth 1 -maxdepth 1 ! -name '$(notdir $(WORK))' -exec rm -rf {} +; \
+  fi; \
 fi; \
 rm -f $(1)/.configured-with; \
 echo "cmake -G Ninja -S . -B $(1) $(strip $(2))"; \
