@@ -12,10 +12,10 @@ packages=(
   cups-client
 )
 
-# dpkg-query lists the packages it knows ("ii " = installed) and stays silent
-# about the others, exiting non-zero then.
-installed=" $(dpkg-query -W -f='${db:Status-Abbrev}${Package} ' "${packages[@]}" 2>/dev/null |
-  grep -o 'ii  *[^ ]*' | sed 's/^ii  *//' | tr '\n' ' ' || true) "
+# dpkg-query lists the packages it knows, a line each ("ii" = installed), and
+# leaves out the others, exiting non-zero then.
+installed=" $(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null |
+  awk '$1 == "ii" { printf "%s ", $2 }' || true) "
 
 missing=()
 for p in "${packages[@]}"; do
