@@ -73,9 +73,11 @@ run:
 test-main: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Every test once more with the locks of a network file system: a preloaded
-# flock that refuses an exclusive lock on a descriptor not open for writing,
-# as NFS does.
+# Every test once more with the locks of a network file system, as another
+# machine sees them: a preloaded flock refuses an exclusive lock on a regular
+# file not open for writing, and grants a lock on a folder that excludes
+# nothing. The locks the program takes (its temporary files', to tell a live
+# writer's from a dead one's) must hold there too.
 test-network: build
 	cd $(BUILD) && LD_PRELOAD=$(abspath $(BUILD))/tests/libkorvane_lock_shim.so KORVANE_SHIM_FLOCK=nfs \
 	  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

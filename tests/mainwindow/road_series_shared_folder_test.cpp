@@ -172,7 +172,7 @@ TEST_F(SharedFolderTest, TheWindowAndKorvaneRunAtOnceEachGiveTheirOwnAnswer) {
     for (bool windowRefused : {false, true}) {
         SCOPED_TRACE(windowRefused ? "the window's run refused" : "the window's run accepted");
         const std::string theirs = OtherInput("saline_farmers_responses.inp");
-        HeldRun other(start.Path(), theirs, 1);
+        HeldRun other(start.Path(), theirs, 2);  // before its result file takes its name
         OpenInput(Example("rice_and_wells.inp"));
         if (windowRefused) MainForm->Edit19_5->setText("0.50");  // Dc below Dr
         services.messages.clear();
@@ -193,11 +193,12 @@ TEST_F(SharedFolderTest, TheWindowAndKorvaneRunAtOnceEachGiveTheirOwnAnswer) {
     }
 }
 
-// korvane-run killed inside its commit between the years: nothing of it is left in the start-up folder's way, and the
-// series goes on and ends whole.
-TEST_F(SharedFolderTest, ARunKilledInItsTurnBetweenTheYearsLeavesTheSeriesWhole) {
+// korvane-run killed between the years, as its error list takes its name and
+// inside its commit: nothing of it is left in the start-up folder's way, and
+// the series goes on and ends whole.
+TEST_F(SharedFolderTest, ARunKilledBetweenTheYearsLeavesTheSeriesWhole) {
     StartSeries();
-    for (int renames : {1, 2}) {
+    for (int renames : {1, 2, 5}) {
         HeldRun other(start.Path(), OtherInput("saline_farmers_responses.inp"), renames);
         other.Kill();
     }
