@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include "mainwindow/run_flags.h"
@@ -140,9 +141,17 @@ protected:
     // its exit status, -1 when it did not end normally. A run that cannot
     // start, or does not end within 90 s (well inside ctest's limit), fails
     // the test; QProcess kills one still running when it goes.
-    static int RunWindowless(const std::string& folder, const QStringList& args) {
+    // korvane-run ARGS in `folder`, to its end; `withoutLocks`: on a file
+    // system without locks (the lock shim's flock that always fails).
+    static int RunWindowless(const std::string& folder, const QStringList& args, bool withoutLocks = false) {
         QProcess runner;
         runner.setWorkingDirectory(QString::fromStdString(folder));
+        if (withoutLocks) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("LD_PRELOAD", KORVANE_LOCK_SHIM);
+            env.insert("KORVANE_SHIM_FLOCK", "enolck");
+            runner.setProcessEnvironment(env);
+        }
         runner.start(QCoreApplication::applicationDirPath() + "/../tools/korvane-run", args);
         if (!runner.waitForStarted(10000)) {
             ADD_FAILURE() << "korvane-run " << args.join(' ').toStdString()

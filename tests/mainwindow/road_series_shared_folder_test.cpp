@@ -66,8 +66,9 @@ protected:
     }
     // korvane-run of such an input from the start-up folder, to its end.
     int OtherRun(const std::string& input, const QStringList& options = {}) {
-        return RunWindowless(start.Path(), options + QStringList{QString::fromStdString(input)});
+        return RunWindowless(start.Path(), options + QStringList{QString::fromStdString(input)}, withoutLocks);
     }
+    bool withoutLocks = false;  // the other runs on a file system without locks
 
     // The series has ended after its last year as it would alone: the
     // Output tab shows its result of years 0 to 3, the warning window its
@@ -107,7 +108,12 @@ TEST_F(SharedFolderTest, ARunInOneGoOfAnotherProgramBetweenTheYearsLeavesTheSeri
     ExpectANewSeriesNext(Data("m.res"), "n");
 }
 
-TEST_F(SharedFolderTest, OtherRunsBetweenTheYearsHaveTheirOwnListsAndTheSeriesItsOwn) {
+// Nothing here rests on locks: the same holds for other runs on a file
+// system without any.
+class BetweenTheYearsTest : public SharedFolderTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BetweenTheYearsTest, OtherRunsHaveTheirOwnListsAndTheSeriesItsOwn) {
+    withoutLocks = GetParam();
     StartSeries();
     const std::string year1 = Bytes(Start("Warning.lst"));
     ASSERT_NE(year1.find(kSeriesKrChanged), std::string::npos);
@@ -124,6 +130,9 @@ TEST_F(SharedFolderTest, OtherRunsBetweenTheYearsHaveTheirOwnListsAndTheSeriesIt
     NextYear(3);
     ExpectEndedWhole();
 }
+
+INSTANTIATE_TEST_SUITE_P(SharedFolder, BetweenTheYearsTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithoutLocks" : "WithLocks"; });
 
 // A korvane-run that another program's result file stands beside in the
 // folder it was started from is stopped inside its commit, holding the
