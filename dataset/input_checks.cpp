@@ -205,9 +205,8 @@ bool CheckInputData(std::vector<std::string>& lines, FileIdentity& written) {
         // Whole or not at all: another run's reader never finds half a list.
         TextWriter list(kErrorListName, TextWriter::Mode::Replace);
         for (const std::string& line : lines) list.WriteLine(line);
-        list.Finish();
-        written = list.Written();
-        list.Commit();
+        list.Close();
+        written = list.Written();  // as it stands under its name
     } catch (const InOutError& e) {
         written = {};
         ShowMessage(ListNotWrittenMessage(ListPath(kErrorListName), e));

@@ -92,7 +92,7 @@ TInputCheck TModelRun::CheckInput() {
         if (!CheckInputData(check.lines, written)) written = {};
     }
     // The list now standing is this run's; an earlier one of its own is replaced.
-    errorList_ = written.Known() && IdentityOfPath(kErrorListName, written) ? written : FileIdentity{};
+    errorList_ = written;
     check.errors = check.lines.size() >= static_cast<std::size_t>(kListLinesWithEntries);
     runJustDone_ = true;
     if (check.errors) return check;
@@ -110,20 +110,17 @@ RunOutcome TModelRun::Run(const std::string& inputFile) {
     if (d.AnnualMode) d.YearInputFile = inputFile;
     d.FileName = inputFile;
     RunState.AquiferBottomReached = false;
-    listProblem_.clear();
+    files.listError.reset();
     try {
         RunCalculation();
     } catch (...) {
         runJustDone_ = false;
         throw;
     }
-    if (listProblem_.empty() && files.listError) listProblem_ = ListNotWrittenMessage(ListPath(kWarningListName), *files.listError);
-    if (listProblem_.empty()) {
-        // The list now standing is the one this run put in place.
-        if (!IdentityOfPath(kWarningListName, warningList_)) warningList_ = {};
+    if (files.listError) {
+        ShowMessage(ListNotWrittenMessage(ListPath(kWarningListName), *files.listError));
     } else {
-        ShowMessage(listProblem_);
-        listProblem_.clear();
+        warningList_ = files.Warn.Written();  // the list this run put in place
     }
     if (d.AnnualMode) yearToCount_ = !RunState.AquiferBottomReached;
     return RunState.AquiferBottomReached ? RunOutcome::AquiferBottom : RunOutcome::Completed;
@@ -179,12 +176,10 @@ void TModelRun::PrepareWarningList() {
     // A run in one go's list is complete with its run; a series' stays open.
     if (DataMod.Ky != 1) warnings.Close();
     try {
-        files.Warn.Open(kWarningListName, TextWriter::Mode::Replace);
-        files.Warn.Write(warnings.Text());
-        files.Warn.Finish();
+        warnings.WriteWhole(files.Warn);
         files.listReady = true;
     } catch (const InOutError& e) {
         files.Warn.Undo();
-        listProblem_ = ListNotWrittenMessage(ListPath(kWarningListName), e);
+        files.listError = e;
     }
 }

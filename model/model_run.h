@@ -151,7 +151,6 @@ private:
     bool yearToCount_ = false;  // a series' year was computed and NextYear has not counted it
     FileIdentity errorList_;    // the Error.lst this run wrote last
     FileIdentity warningList_;  // the Warning.lst this run wrote last
-    std::string listProblem_;   // what to say after the run about a list not written
 };
 
 // The one run of the program.

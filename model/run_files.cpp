@@ -47,7 +47,6 @@ void TRunFiles::PutInPlace() {
     Res.Commit();
     Frq.Commit();
     Trf.Commit();
-    listError.reset();
     if (listReady) {
         listReady = false;
         try {

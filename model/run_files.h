@@ -19,8 +19,8 @@ public:
     TextWriter Trf;  // the end-of-run marker (.trf)
     TextWriter Warn; // the warning list (Warning.lst)
     bool listReady = false;  // Warn is written whole and waits to be put in place
-    // The warning list could not be put in place (something else stands
-    // under its name): the call's other files are in place all the same.
+    // The warning list could not be written or put in place (something else
+    // stands under its name): the call's other files are in place all the same.
     std::optional<InOutError> listError;
 
     // Opens the result and frequency files named after `base`: written whole,

@@ -34,10 +34,16 @@ void TWarningList::WriteBlock(const std::string& line1, const std::string& line2
     text_ += kLineEnd + line1 + kLineEnd + line2 + kLineEnd + kLineEnd;
 }
 
-FileIdentity TWarningList::Save() const {
-    TextWriter file(kWarningListName, TextWriter::Mode::Replace);
+void TWarningList::WriteWhole(TextWriter& file) const {
+    file.Open(kWarningListName, TextWriter::Mode::Replace);
     file.Write(text_);
-    file.Close();
+    file.Finish();
+}
+
+FileIdentity TWarningList::Save() const {
+    TextWriter file;
+    WriteWhole(file);
+    file.Commit();
     // As the list stands under its name, after the rename.
     return file.Written();
 }

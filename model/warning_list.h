@@ -14,6 +14,8 @@
 #include "dataset/list_files.h"
 #include "platform/core/file_identity.h"
 
+class TextWriter;
+
 class TWarningList {
 public:
     // A new list, in place of any earlier one (an unfinished series'): it
@@ -28,6 +30,9 @@ public:
     // the file there only when complete, and gives the file written. Throws
     // InOutError.
     FileIdentity Save() const;
+    // Writes the list whole beside its name in the current folder through
+    // `file`, finished and not yet put in place (the caller commits it).
+    void WriteWhole(TextWriter& file) const;
     // The list is complete (the end of a run in one go or of a series); its
     // text stays readable until the next Create.
     void Close() { open_ = false; }

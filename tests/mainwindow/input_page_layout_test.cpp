@@ -1,7 +1,7 @@
 // The input page as it is built: positions inside the scroll box, starting
 // texts and states, the combos' items, and nothing overlapping. It also
-// saves pictures of the tab (top, middle, bottom of the scroll box) into
-// /tmp/korvane-shots/ when that folder exists, for a look by eye.
+// saves pictures of the tab (top, middle, bottom of the scroll box) for a
+// look by eye (tests/support/screenshots.h).
 #include <filesystem>
 #include <string>
 
@@ -11,6 +11,7 @@
 
 #include "mainwindow/input_page_fields.h"
 #include "tests/mainwindow/input_page_fixture.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -202,7 +203,6 @@ TEST_F(InputPageTest, PicturesOfTheTab) {
     form->ApplyInputRules();
     form->EditEnter(form->GridEdits[7][1]);
     QApplication::processEvents();
-    const bool save = std::filesystem::is_directory("/tmp/korvane-shots");
     QScrollBar* bar = form->ScrollBox1->verticalScrollBar();
     const std::pair<const char*, int> positions[] = {
         {"top", bar->minimum()}, {"middle", (bar->minimum() + bar->maximum()) / 2}, {"bottom", bar->maximum()}};
@@ -211,7 +211,7 @@ TEST_F(InputPageTest, PicturesOfTheTab) {
         QApplication::processEvents();
         const QPixmap picture = form->grab();
         ASSERT_FALSE(picture.isNull());
-        if (save) picture.save(QString("/tmp/korvane-shots/input_page_%1.png").arg(name));
+        SaveShot(picture, std::string("input_page_") + name);
     }
     EXPECT_GT(bar->maximum(), 0);  // the lines do not fit the box: it scrolls
     form->hide();

@@ -4,6 +4,7 @@
 // closing the program removes the series' own Warning.lst.
 #include "model/model_run.h"
 #include "tests/mainwindow/road_fixture.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -44,8 +45,7 @@ TEST_F(BetweenYearsTest, OpenOutputFileShowsPrintsAndGroupsTheFileChosen) {
     EXPECT_EQ(Memo(MainForm->Output_Memo), FileLines(chosen));
     EXPECT_EQ(DataMod.FileName, chosen);
     EXPECT_EQ(Printed(), std::vector<std::string>{chosen});
-    if (std::filesystem::is_directory("/tmp/korvane-shots"))
-        MainForm->grab().save(QStringLiteral("/tmp/korvane-shots/output_file_between_years.png"));
+    SaveShot(MainForm, "output_file_between_years");
     Go(1);
     EXPECT_EQ(DataMod.GroupSource, "\"Data from: " + chosen + "\"");
     EXPECT_TRUE(Shown(MainForm->ViewGraph_Button));

@@ -134,9 +134,9 @@ TEST_P(BetweenTheYearsTest, OtherRunsHaveTheirOwnListsAndTheSeriesItsOwn) {
 INSTANTIATE_TEST_SUITE_P(SharedFolder, BetweenTheYearsTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "WithoutLocks" : "WithLocks"; });
 
-// A korvane-run that another program's result file stands beside in the
-// folder it was started from is stopped inside its commit, holding the
-// folder's turn; `Continue` lets it go on, `Kill` ends it there. The stop
+// A korvane-run started from the window's start-up folder, stopped just
+// before its N-th rename (inside its commit from the second on); `Continue`
+// lets it go on, `Kill` ends it there. The stop
 // counts once waitpid has shown it: the shim's note comes just before it.
 class HeldRun {
 public:

@@ -18,6 +18,8 @@
 #include "output/core/group_table.h"
 #include "platform/qt/print_service.h"
 #include "tests/mainwindow/road_fixture.h"
+#include "tests/support/screenshots.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -27,20 +29,15 @@ namespace {
 // The current folder stays as it is.
 class FakeLp {
 public:
-    explicit FakeLp(const std::string& then) : previousPath_(std::getenv("PATH") ? std::getenv("PATH") : "") {
-        char pattern[] = "/tmp/korvane-lp-XXXXXX";
-        folder_ = ::mkdtemp(pattern);
+    explicit FakeLp(const std::string& then)
+        : previousPath_(std::getenv("PATH") ? std::getenv("PATH") : ""), folder_(scratch_.Path()) {
         std::ofstream(folder_ + "/lp", std::ios::binary)
             << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << Args() << "'\n"
             << then << "\n";
         std::filesystem::permissions(folder_ + "/lp", std::filesystem::perms::owner_all);
         setenv("PATH", (folder_ + ":" + previousPath_).c_str(), 1);
     }
-    ~FakeLp() {
-        setenv("PATH", previousPath_.c_str(), 1);
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
+    ~FakeLp() { setenv("PATH", previousPath_.c_str(), 1); }
     FakeLp(const FakeLp&) = delete;
     FakeLp& operator=(const FakeLp&) = delete;
 
@@ -54,6 +51,7 @@ private:
     std::string Args() const { return folder_ + "/args.txt"; }
 
     std::string previousPath_;
+    ScratchFolder scratch_;  // removed with what lp wrote into it
     std::string folder_;
 };
 
@@ -86,6 +84,7 @@ public:
     PrintOutcome PrintFile(const std::string& path) override {
         statusWhile = MainForm->StatusText();
         busyWhile = CursorShape();
+        SaveShot(MainForm, "while_lp_runs");
         outcome = lp_.PrintFile(path);
         return outcome;
     }
@@ -155,8 +154,7 @@ TEST_P(LpAnswers, PrintSaysWhatBecameOfTheFile) {
     EXPECT_EQ(CursorShape(), kNoOverride);
     EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
     EXPECT_EQ(DataMod.FileName, input);
-    if (std::filesystem::is_directory("/tmp/korvane-shots"))
-        MainForm->grab().save(QString::fromStdString("/tmp/korvane-shots/print_" + std::string(c.name) + ".png"));
+    SaveShot(MainForm, std::string("print_") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 
 #include "tests/mainwindow/road_fixture.h"
 #include "tests/support/held_process.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -65,8 +66,7 @@ TEST_F(GraphFromGroupsTest, AGroupFileDrawsAtOnce) {
     EXPECT_TRUE(MainForm->GroupReady);
     EXPECT_TRUE(Shown(MainForm->GraphImage));
     EXPECT_TRUE(MainForm->SaveGraph_Button->isEnabled());
-    if (std::filesystem::is_directory("/tmp/korvane-shots"))
-        MainForm->grab().save(QStringLiteral("/tmp/korvane-shots/graphics_tab_group_file.png"));
+    SaveShot(MainForm, "graphics_tab_group_file");
 }
 
 TEST_F(GraphFromGroupsTest, NoDataOnAGroupOfTheExampleLeavesTheOutputPage) {

@@ -14,6 +14,7 @@
 #include "tests/mainwindow/road_fixture.h"
 #include "tests/output/hostile_jpeg.h"
 #include "tests/support/libjpeg_pictures.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -59,9 +60,9 @@ protected:
     }
     static QImage Picture() { return MainForm->GraphPicture; }
     static void Look(const char* name) {
-        if (!std::filesystem::is_directory("/tmp/korvane-shots")) return;
+        if (!ShotsWanted()) return;
         QApplication::processEvents();
-        MainForm->grab().save(QString("/tmp/korvane-shots/%1.png").arg(name));
+        SaveShot(MainForm, name);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "platform/core/decimal_separator.h"
 #include "platform/core/file_system.h"
 #include "tests/mainwindow/road_fixture.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -419,10 +420,7 @@ TEST_F(OutputGroupsTest, TheGroupKeepsItsTimeFrameThroughAnInputOpenedOrSavedAft
     EXPECT_EQ(DataMod.GroupFileName, Data("after_save.prn"));
 }
 
-void Save(QWidget* widget, const char* name) {
-    if (!std::filesystem::is_directory("/tmp/korvane-shots")) return;
-    widget->grab().save(QString("/tmp/korvane-shots/%1.png").arg(name));
-}
+void Save(QWidget* widget, const char* name) { SaveShot(widget, name); }
 
 TEST_F(OutputGroupsTest, PicturesOfThePanelAndATable) {
     OpenResult("saline_farmers_responses");

@@ -1,10 +1,10 @@
 // A picture of the Output tab after a run, after input errors and with the
-// warning window, saved to /tmp/korvane-shots/ when that folder exists, for a
-// look by eye; the test itself checks that the text is painted in the memo.
+// warning window, saved for a look by eye (tests/support/screenshots.h); the test itself checks that the text is painted in the memo.
 #include <QImage>
 #include <QPixmap>
 
 #include "tests/mainwindow/road_fixture.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -20,10 +20,7 @@ double InkShare(const QImage& image) {
     return static_cast<double>(ink) / (image.width() * image.height());
 }
 
-void Save(QWidget* widget, const char* name) {
-    if (!std::filesystem::is_directory("/tmp/korvane-shots")) return;
-    widget->grab().save(QString("/tmp/korvane-shots/%1.png").arg(name));
-}
+void Save(QWidget* widget, const char* name) { SaveShot(widget, name); }
 
 TEST_F(OutputPagePictureTest, ResultTextIsPaintedOnTheOutputTab) {
     OpenInput(Example("rice_and_wells.inp"));

@@ -32,9 +32,8 @@ namespace held_process {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// Long enough for a sanitized korvane-run of the longest example, or one that
-// waits out a stopped neighbour's turn, on a busy machine; well inside the
-// time ctest gives a test.
+// Long enough for a sanitized korvane-run of the longest example on a busy
+// machine; well inside the time ctest gives a test.
 inline constexpr milliseconds kStopLimit{60000};
 inline constexpr milliseconds kEndLimit{90000};
 
