@@ -84,7 +84,7 @@ void WriteFrequencyDistribution(double& A, double& B, double& U, double& Ts, int
         FrqFile.WriteLine();
     }
     if (r.Season == 1) {
-        std::string line = " \"YEAR:  " + IntField(Year, 4) + "\"";
+        std::string line = std::string(kFrequencyYearLabel) + IntField(Year, 4) + "\"";
         if (firstBlock) {
             line += " - ";
             line += " - ";

@@ -184,11 +184,6 @@ void WriteMarkerFile() {
     TrfFile.WriteLine(IntToText(d.AnnualPhase));
 }
 
-// After a failure the run's files are undone (a file written whole is removed
-// before it replaces the earlier one, a series' addition is cut off), its
-// warning list with them: what stands in the folder is an earlier run's.
-void UndoRunFiles() { ModelRun.files.Undo(); }
-
 // Ctrl-C, a closed terminal or a kill ends the run at its next step, undone.
 void StopWhenTerminationRequested() {
     if (TerminationRequested()) throw KorvaneError("The run was interrupted.");
@@ -306,6 +301,16 @@ void RunCalculation() {
     const TSeriesCarry before = KeepSeriesCarry();
     const TWarningsGiven given = KeepWarningsGiven();
     const std::string inputFile = d.FileName;
+    // After a failure the run's files are undone (a file written whole is
+    // removed before it replaces the earlier one, a series' addition is cut
+    // off), its warning list with them, so that what stands in the folder is
+    // an earlier run's; the series and its warnings are put back as found.
+    const auto undo = [&] {
+        ModelRun.files.Undo();
+        PutBackSeriesCarry(before);
+        PutBackWarningsGiven(given);
+        d.FileName = inputFile;
+    };
     // A signal meanwhile ends the process only once the call has undone or
     // committed its files.
     const TerminationDeferred signalsWait;
@@ -347,16 +352,10 @@ void RunCalculation() {
             StopWhenTerminationRequested();
         });
     } catch (const FileChangedError& e) {
-        UndoRunFiles();
-        PutBackSeriesCarry(before);
-        PutBackWarningsGiven(given);
-        d.FileName = inputFile;
+        undo();
         RefuseChangedSeriesFile(e);
     } catch (...) {
-        UndoRunFiles();
-        PutBackSeriesCarry(before);
-        PutBackWarningsGiven(given);
-        d.FileName = inputFile;
+        undo();
         throw;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/frequency_file.h"
 #include "model/result_block_layout.h"
 #include "output/core/group_files.h"
 #include "output/core/group_table.h"
@@ -54,9 +55,8 @@ bool SeriesFilesAgree(const std::string& resultFile) {
     const bool series = std::any_of(res.begin(), headerEnd,
                                     [](const std::string& line) { return line == result_block::kSeriesHeaderLine; });
     if (!series) return true;
-    // The frequency file's year line: a blank, a quote, "YEAR:", two blanks, the year.
     const YearSpan inRes = YearsOf(res, result_block::kYearLabel);
-    const YearSpan inFrq = YearsOf(frq, " \"YEAR:  ");
+    const YearSpan inFrq = YearsOf(frq, kFrequencyYearLabel);
     if (!inRes.found || !inFrq.found || inRes.last == inFrq.last) return true;
     const bool frqShort = inFrq.last < inRes.last;
     const std::string shortFile = frqShort ? "frequency file \"" + frequencyFile : "result file \"" + resultFile;
