@@ -1,7 +1,8 @@
 // Time of the longest example (99 years of four seasons), with the pauses
 // after the progress lines switched off, in three ways:
-// - the model run in one go, per run and per season step (the files are
-//   written as in a real run, so their writing is part of the figure);
+// - the model run in one go through the run's calls, per run and per season
+//   step (its input check and files as in a real run, so they are part of
+//   the figure);
 // - the windowless runner's road end to end, as korvane-run takes it: read
 //   the input file, the full input check with its Error.lst, the run and its
 //   files;
@@ -16,16 +17,19 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "dataset/datamod.h"
-#include "model/headless_run.h"
+#include "run/headless_run.h"
 #include "model/model.h"
 #include "model/water_balance.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/core/extended.h"
 #include "platform/core/file_system.h"
 #include "platform/core/services.h"
+#include "run/model_run.h"
+#include "tests/support/run_steps.h"
 
 namespace {
 
@@ -67,14 +71,13 @@ private:
     std::string path_;
 };
 
-// A run in one go of the data set in DataMod from `input`, as the run control makes it.
+// A run in one go of the data set in DataMod from `input`, through the run's
+// calls in the order Save/run makes them: its input check included.
 void RunInOneGo(const std::string& input) {
-    for (int s = 1; s <= DataMod.Ns; ++s) UInput[s] = static_cast<double>(1 - Extended(DataMod.A[s]) - DataMod.B[s]);
     DataMod.FileName = input;
-    DataMod.AnnualMode = false;
-    RunState.YearsDone = 0;
-    RunState.AquiferBottomReached = false;
-    RunCalculation();
+    ModelRun.StartOver();
+    if (!TakeAndCheck(input)) throw std::runtime_error("the example input failed the input check");
+    ModelRun.Run(input);
 }
 
 void BM_RunFourSeasons99Years(benchmark::State& state) {

@@ -1,7 +1,8 @@
 #pragma once
 // The data module: the one container of data that every subsystem shares.
 // It holds the input data set field for field as the input file holds it,
-// the title lines, the current file name, the state of a year-by-year series,
+// the title lines, the current file name, the state of a year-by-year series
+// (read by all, written by the run: dataset/run_owned.h),
 // the buffers that the file readers fill, and the input-file reader's layout
 // state. Fields are read and assigned directly through the global DataMod.
 // At creation every number is 0, every text and line set empty, every flag false.
@@ -9,14 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "dataset/run_owned.h"
 #include "platform/core/arrays.h"
 
 class TDataMod {
 public:
     // --- file names ---
     std::string FileName;        // the current file name (input, result, group, graph ...)
-    std::string YearInputFile;   // input file of the year just computed in a series
-    std::string OutputBaseName;  // input file after which the result file shown after a run is named
+    RunOwned<std::string> YearInputFile;   // input file of the year just computed in a series
+    RunOwned<std::string> OutputBaseName;  // input file after which the result file shown after a run is named
 
     // --- titles ---
     std::string Title1;  // first title line of the input file
@@ -34,10 +36,10 @@ public:
     LineSet WarningLines;      // lines of Warning.lst
     std::int32_t LineCount = 0;  // lines of the file last read
 
-    // --- year-by-year state ---
-    std::int32_t AnnualStep = 0;  // year reached in a series
-    bool AnnualMode = false;      // a year-by-year series is under way
-    bool AnnualEnded = false;     // the series has ended
+    // --- year-by-year state (written by the run, TModelRun) ---
+    RunOwned<std::int32_t> AnnualStep;  // year reached in a series
+    RunOwned<bool> AnnualMode;          // a year-by-year series is under way
+    RunOwned<bool> AnnualEnded;         // the series has ended
     bool NotGroupFile = false;    // the file opened as a group file lacks the "Data from" line
     // A series is under way and has computed a year: its files hold its
     // earlier years and its initial state is carried by the model.
@@ -45,7 +47,7 @@ public:
 
     // --- scalar inputs and keys ---
     double Area = 0;               // total area, ha
-    std::uint8_t AnnualPhase = 0;  // 1 = a new series starts, 0 = under way, 2 = run complete
+    RunOwned<std::uint8_t> AnnualPhase;  // 1 = a new series starts (the run), 0 = under way, 2 = run complete (the model)
     std::uint8_t Kd = 0;           // subsurface drainage: 1 present, 0 absent
     std::uint8_t Kf = 0;           // farmers' responses: 1 on, 0 off
     std::uint8_t Kr = 0;           // rotation key: entered 0..7, reclassified 0..7 or 10

@@ -7,7 +7,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/save_run_file_rules.h"
 #include "mainwindow/warning_form.h"
-#include "model/model_run.h"
+#include "run/model_run.h"
 #include "platform/core/file_system.h"
 #include "platform/core/services.h"
 

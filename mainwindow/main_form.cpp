@@ -1,4 +1,4 @@
-#include "model/model_run.h"
+#include "run/model_run.h"
 #include "mainwindow/main_form.h"
 
 #include <QClipboard>

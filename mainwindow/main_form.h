@@ -215,36 +215,21 @@ public:
     void Output_TabSheetShow();
     void InputOpen_Execute();
     // Save/run, in its steps: the input file's name with the page into the
-    // data set and its checks (false: nothing more is done), the run or series
-    // prepared (true: it starts a new run or series), the input file written
-    // and the run question (false: no run), the run (RunModel) and what
-    // follows it.
+    // data set and its checks (false: nothing more is done), the folders of
+    // the save, the run's sequence (run/run_sequence.h) with the window as
+    // its front end (mainwindow/run_control.h), in which the input file is
+    // written and the run question asked (SaveInputAndConfirm, false: no
+    // run), and the way to the Output tab after a run in one go or a series'
+    // end (FinishSaveRun).
     void InputSave_Execute();
     bool AskSaveRunInput();
-    bool PrepareSaveRun();
+    void PrepareSaveRun();
     bool SaveInputAndConfirm();
     void FinishSaveRun();
     void FilePrint_Execute();
     void OutputOpen_Execute();
     // Asks for the input file's name (".INP"); true: write it. Sets DataMod.FileName, DialogCancelled.
     bool AskInputFileName();
-    // The run control of one Save/run: input check, then the model. False when the
-    // command must end at once (the run failed and said so).
-    bool RunModel();
-    // RunModel's part: the run's own full check and the model run, with the
-    // run's own errors and warnings taken for the Output tab. False as RunModel.
-    bool CheckAndRun();
-    // The year-by-year dialogue after a yearly run: the year's report, the
-    // question whether to go on, and the end of the series after No, after the
-    // last year or after a year beyond a lowered Ny.
-    void AfterYearRun();
-    // The end of a year-by-year series, whole on every path: its counters go,
-    // the next Save/run starts anew, its own warnings go into RunWarnings,
-    // WarningLineCount and DataMod.WarningLines, the folder's Warning.lst is
-    // removed when it is still the series' list, and the
-    // initial-state inputs are unlocked. A list that cannot be removed is
-    // reported in a message, never raised.
-    void EndAnnualSeries();
     // The program's end: the Warning.lst of a series still under way, or left
     // unfinished, is removed from the start-up folder (its own list only).
     void DiscardAbandonedSeriesList();

@@ -1,6 +1,7 @@
 // The year-by-year carry-over: the year-end conversion that turns the slots of
 // the rotation keys 1 to 4 into one salinity per land use, the thickness-
 // weighted transition zone, and saving and restoring the state of a series.
+#include "model/model_counters.h"
 #include "model/carry_over.h"
 
 #include "dataset/datamod.h"
@@ -98,11 +99,11 @@ void RestoreYearState() {
     d.Kf = 0;
     if (d.AnnualPhase == 1) {
         // First yearly run of a new series: it starts from the data set like a run in one go.
-        d.AnnualPhase = 0;
+        TModelCounters::SetAnnualPhase(0);
         return;
     }
     const TSavedYearState& s = r.SavedYearState;
-    d.AnnualPhase = s.AnnualPhase;
+    TModelCounters::SetAnnualPhase(s.AnnualPhase);
     r.Dw = s.Dw;
     r.CrA = s.CrA;
     r.CrB = s.CrB;
@@ -121,7 +122,7 @@ void RestoreYearState() {
     d.Dd = s.Dd;
     d.Kd = s.Kd;
     d.Ky = s.Ky;
-    r.YearsDone = s.YearsDone;
+    TModelCounters::SetYearsDone(s.YearsDone);
 }
 
 TSeriesCarry KeepSeriesCarry() {
@@ -141,8 +142,8 @@ void PutBackSeriesCarry(const TSeriesCarry& kept) {
     TRunState& r = RunState;
     TDataMod& d = DataMod;
     r.SavedYearState = kept.saved;
-    r.YearsDone = kept.YearsDone;
-    d.AnnualPhase = kept.AnnualPhase;
+    TModelCounters::SetYearsDone(kept.YearsDone);
+    TModelCounters::SetAnnualPhase(kept.AnnualPhase);
     d.Kd = kept.Kd;
     d.Ky = kept.Ky;
     d.Dd = kept.Dd;

@@ -1,3 +1,4 @@
+#include "model/model_counters.h"
 #include "model/result_file.h"
 
 #include <initializer_list>
@@ -6,7 +7,7 @@
 #include "dataset/datamod.h"
 #include "model/carry_over.h"
 #include "model/frequency_file.h"
-#include "model/model_run.h"
+#include "model/output_files.h"
 #include "model/result_block_layout.h"
 #include "model/result_cells.h"
 #include "model/rotation_slots.h"
@@ -81,7 +82,7 @@ void OpenOutputFiles() {
     const std::string base = d.Ky == 1 ? r.SeriesFileName : d.FileName;
     // A later yearly run appends to the series' own files; a run that starts
     // the files writes them whole, in place of the earlier ones only when complete.
-    ModelRun.files.Open(base, d.Ky == 1 && r.YearsDone > 0);
+    RunOutputFiles.Open(base, d.Ky == 1 && r.YearsDone > 0);
     d.FileName = ChangeExtension(base, ".frq");
     if (r.YearsDone == 0) WriteResultHeader();
 }
@@ -134,9 +135,9 @@ void WriteSeasonResults(double& A, double& B, double& Io, double& Ts, double& Gu
 
     // 2. A series counts its years here; the year printed above is the one passed on.
     if (yearZero)
-        r.YearsDone = 0;
+        TModelCounters::SetYearsDone(0);
     else if (yearEnd)
-        r.YearsDone += 1;
+        TModelCounters::SetYearsDone(r.YearsDone + 1);
 
     // 3. No season has computed the total irrigation of the initial state yet.
     if (yearZero) {

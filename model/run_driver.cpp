@@ -1,13 +1,14 @@
 // The run driver: one call computes a run in one go or one year of a series,
-// season step by season step, and writes the result, frequency and marker
-// files and Warning.lst. Files are closed on every path out of the call.
+// season step by season step, into the result, frequency and marker files and
+// the warning list; the run (run/model_run.cpp) puts them in place or undoes them.
 #include <cmath>
 #include <string>
 
 #include "dataset/datamod.h"
+#include "model/model_counters.h"
 #include "model/carry_over.h"
 #include "model/model.h"
-#include "model/model_run.h"
+#include "model/output_files.h"
 #include "model/responses.h"
 #include "model/result_file.h"
 #include "model/root_zone_salt.h"
@@ -158,7 +159,7 @@ bool SeasonStep() {
                        r.GwIrr[s]);
 
     if (s == d.Ns && r.Dw > Extended(d.Dr) + d.Dx + d.Dq) {
-        r.AquiferBottomReached = true;
+        TModelCounters::SetAquiferBottomReached(true);
         if (!d.AnnualMode) {
             WriteAquiferBottomWarning(BlockYear());
             return false;
@@ -178,44 +179,10 @@ bool SeasonStep() {
 // marker stands only beside a complete result.
 void WriteMarkerFile() {
     TDataMod& d = DataMod;
-    d.AnnualPhase = 2;
+    TModelCounters::SetAnnualPhase(2);
     d.FileName = ChangeExtension(d.FileName, ".trf");
-    ModelRun.files.OpenMarker(d.FileName);
+    RunOutputFiles.OpenMarker(d.FileName);
     TrfFile.WriteLine(IntToText(d.AnnualPhase));
-}
-
-// Ctrl-C, a closed terminal or a kill ends the run at its next step, undone.
-void StopWhenTerminationRequested() {
-    if (TerminationRequested()) throw KorvaneError("The run was interrupted.");
-}
-
-// A later year of a series found one of its files replaced, changed or gone,
-// or the name led to another file once the year was added.
-[[noreturn]] void RefuseChangedSeriesFile(const FileChangedError& e) {
-    const int year = RunState.YearsDone + 1;
-    const std::string which = e.Path() == ResFile.Path() ? "result file " : "frequency file ";
-    const std::string done = IntToText(year - 1);
-    const std::string next = IntToText(year);
-    switch (e.What()) {
-        case FileChangedError::Kind::Gone:
-            throw SeriesFileChangedError("The " + which + e.Path() +
-                                         " that this series wrote is gone: another program has deleted or "
-                                         "renamed it since year " +
-                                         done + ". Year " + next + " was not computed and the series ends.");
-        case FileChangedError::Kind::ReplacedWhileWritten:
-            throw SeriesFileChangedError("The " + which + e.Path() +
-                                         " was replaced by another program while year " + next +
-                                         " was added to it: the year went into a file that no longer has that "
-                                         "name, so it was taken out again and not counted. The series ends, "
-                                         "and the file now under that name was left as it is.");
-        case FileChangedError::Kind::Changed:
-            break;
-    }
-    throw SeriesFileChangedError("The " + which + e.Path() +
-                                 " is no longer the file this series wrote: another program has replaced or "
-                                 "changed it since year " +
-                                 done + ". Year " + next +
-                                 " was not computed, the series ends, and the file was left as it is.");
 }
 
 }  // namespace
@@ -295,67 +262,35 @@ void LoadRunInputs() {
 void RunCalculation() {
     TRunState& r = RunState;
     TDataMod& d = DataMod;
-    // A call that fails leaves the series as it found it, so that its year is
-    // computed again, and the current file name at the input file: no output
-    // file of this call is there to be named.
-    const TSeriesCarry before = KeepSeriesCarry();
-    const TWarningsGiven given = KeepWarningsGiven();
-    const std::string inputFile = d.FileName;
-    // After a failure the run's files are undone (a file written whole is
-    // removed before it replaces the earlier one, a series' addition is cut
-    // off), its warning list with them, so that what stands in the folder is
-    // an earlier run's; the series and its warnings are put back as found.
-    const auto undo = [&] {
-        ModelRun.files.Undo();
-        PutBackSeriesCarry(before);
-        PutBackWarningsGiven(given);
-        d.FileName = inputFile;
-    };
-    // A signal meanwhile ends the process only once the call has undone or
-    // committed its files.
-    const TerminationDeferred signalsWait;
-    try {
-        // Everything below divides by or indexes with Ns; the full check guarantees 1 to 4.
-        if (d.Ns < 1 || d.Ns > 4) throw RangeError();
-        CheckYearlyRun();
-        InitRunState();
-        LoadRunInputs();
-        OpenOutputFiles();
-        RestoreYearState();
-        ClassifyRotation();
-        InitRootZoneSalinity();
-        if (r.YearsDone == 0) {
-            for (int s = 1; s <= d.Ns; ++s) {
-                r.Season = s;
-                r.EpU0[s] = d.EpU[s];
-                WriteSeasonResults(r.A[s], r.B[s], r.Io[s], r.Ts[s], r.GuIrr[s], r.IaA[s], r.IaB[s], r.Lc[s],
-                                   r.U[s], r.Fw[s], r.GwIrr[s]);
-            }
+    // Everything below divides by or indexes with Ns; the full check guarantees 1 to 4.
+    if (d.Ns < 1 || d.Ns > 4) throw RangeError();
+    CheckYearlyRun();
+    InitRunState();
+    LoadRunInputs();
+    OpenOutputFiles();
+    RestoreYearState();
+    ClassifyRotation();
+    InitRootZoneSalinity();
+    if (r.YearsDone == 0) {
+        for (int s = 1; s <= d.Ns; ++s) {
+            r.Season = s;
+            r.EpU0[s] = d.EpU[s];
+            WriteSeasonResults(r.A[s], r.B[s], r.Io[s], r.Ts[s], r.GuIrr[s], r.IaA[s], r.IaB[s], r.Lc[s], r.U[s],
+                               r.Fw[s], r.GwIrr[s]);
         }
-        bool stopped = false;
-        const int steps = d.Ns * r.NumYears;
-        for (r.StepNo = 1; r.StepNo <= steps; ++r.StepNo) {
-            StopWhenTerminationRequested();
-            if (!SeasonStep()) {
-                stopped = true;
-                break;
-            }
-        }
-        if (!stopped && (d.Ky != 1 || d.AnnualPhase == 2)) WriteMarkerFile();
-        StopWhenTerminationRequested();
-        // The list is written once the run's files are complete, and takes
-        // its name with them: a signal up to then undoes the run and leaves
-        // the folder's list as it was, one during the commit waits for its end.
-        ModelRun.files.Commit([] {
-            StopWhenTerminationRequested();
-            ModelRun.PrepareWarningList();
-            StopWhenTerminationRequested();
-        });
-    } catch (const FileChangedError& e) {
-        undo();
-        RefuseChangedSeriesFile(e);
-    } catch (...) {
-        undo();
-        throw;
     }
+    bool stopped = false;
+    const int steps = d.Ns * r.NumYears;
+    for (r.StepNo = 1; r.StepNo <= steps; ++r.StepNo) {
+        StopWhenTerminationRequested();
+        if (!SeasonStep()) {
+            stopped = true;
+            break;
+        }
+    }
+    if (!stopped && (d.Ky != 1 || d.AnnualPhase == 2)) WriteMarkerFile();
+}
+
+void StopWhenTerminationRequested() {
+    if (TerminationRequested()) throw KorvaneError("The run was interrupted.");
 }

@@ -11,3 +11,7 @@ void LoadRunInputs();
 // The year end with farmers' responses on: classifies the rotation again and
 // mixes the salinity of a permanent part that grew with that of the land it came from.
 void YearEndReclassification();
+
+// Ctrl-C, a closed terminal or a kill ends the run at its next step, undone:
+// throws KorvaneError once a termination was requested.
+void StopWhenTerminationRequested();

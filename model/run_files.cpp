@@ -21,8 +21,16 @@ void TRunFiles::Open(const std::string& base, bool append) {
     base_ = base;
     marker_ = false;
     const TextWriter::Mode mode = append ? TextWriter::Mode::Append : TextWriter::Mode::Replace;
-    Res.Open(ChangeExtension(base, ".res"), mode, append ? resSeries : FileIdentity{});
-    Frq.Open(ChangeExtension(base, ".frq"), mode, append ? frqSeries : FileIdentity{});
+    Res.Open(ChangeExtension(base, ".res"), mode, append ? resSeries_ : FileIdentity{});
+    Frq.Open(ChangeExtension(base, ".frq"), mode, append ? frqSeries_ : FileIdentity{});
+}
+
+void TRunFiles::RemoveNamed(const std::string& base) {
+    for (const char* ext : {".trf", ".frq", ".res"}) {
+        const std::string path = ChangeExtension(base, ext);
+        // A file that stays ends the command with "Access denied".
+        if (FileExists(path) && !DeleteFile(path)) throw InOutError(IoCause::AccessDenied, path);
+    }
 }
 
 void TRunFiles::OpenMarker(const std::string& name) {
@@ -55,8 +63,8 @@ void TRunFiles::PutInPlace() {
             listError = e;
         }
     }
-    resSeries = Res.Written();
-    frqSeries = Frq.Written();
+    resSeries_ = Res.Written();
+    frqSeries_ = Frq.Written();
 }
 
 void TRunFiles::Undo() noexcept {
@@ -68,7 +76,7 @@ void TRunFiles::Undo() noexcept {
     // An addition cut off again leaves the series' file at its length, with a
     // new change time of the series' own making: the year can be tried again.
     if (append_) {
-        if (Res.Written().Known()) resSeries = Res.Written();
-        if (Frq.Written().Known()) frqSeries = Frq.Written();
+        if (Res.Written().Known()) resSeries_ = Res.Written();
+        if (Frq.Written().Known()) frqSeries_ = Frq.Written();
     }
 }

@@ -52,10 +52,15 @@ public:
     // before they take the name, additions cut off.
     void Undo() noexcept;
 
-    // The series' files as its last completed year left them (unknown outside a series).
-    FileIdentity resSeries, frqSeries;
+    // The result, frequency and marker files named after `base` go, the
+    // marker first: a refused input leaves none of an earlier run's beside it.
+    static void RemoveNamed(const std::string& base);
+    // A new series, or none: no file is the series' own any more.
+    void ForgetSeries() { resSeries_ = frqSeries_ = {}; }
 
 private:
+    // The series' files as its last completed year left them (unknown outside a series).
+    FileIdentity resSeries_, frqSeries_;
     void FinishAll();
     void PutInPlace();
     bool append_ = false;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dataset/run_owned.h"
 #include "platform/core/arrays.h"
 #include "model/warning_list.h"
 #include "platform/core/text_file.h"
@@ -76,7 +77,7 @@ struct TRunState {
     std::int32_t NumYears = 0;    // years computed by this call
     std::int32_t StepNo = 0;      // season step, 1..Ns*NumYears; 0 for the year-0 blocks
     std::int32_t Season = 0;      // season of the current step, 1..Ns
-    std::int32_t YearsDone = 0;   // years completed earlier in the current series
+    RunOwned<std::int32_t> YearsDone;  // years completed earlier in the current series (the model's count)
     std::int32_t KrInit = 0;      // rotation key at the start of the run
     std::int32_t KrSeries = 0;    // rotation key at the start of the series
     std::int64_t WaterTableSteps = 0;  // 1 mm steps of the water table made by this call so far
@@ -109,7 +110,7 @@ struct TRunState {
 
     // --- flags of one run ---
     bool RotationResponseFlag = false;  // the farmers' responses changed the rotation
-    bool AquiferBottomReached = false;  // the water table fell below the aquifer bottom (the caller clears it)
+    RunOwned<bool> AquiferBottomReached;  // the water table fell below the aquifer bottom (set by the model, cleared by the run)
     bool StillBusyShown = false;        // the first progress line was added
     bool AlmostDoneShown = false;       // the second progress line was added
 
@@ -122,7 +123,7 @@ struct TRunState {
     IndexedArray<bool, 1, 4> DrainReuseWarned;  // per season index
 
     // --- names and saved state ---
-    std::string SeriesFileName;       // input file of a series' first year (set by the main window)
+    RunOwned<std::string> SeriesFileName;  // input file of a series' first year (set by the run)
     TSavedYearState SavedYearState;   // the carry-over between the yearly runs of a series
 
     // ===== block for the salt balances (root zone, deeper layers, rotation, responses) =====
@@ -141,11 +142,10 @@ extern TRunState RunState;
 // Reads StepNo and YearsDone of the run state and the data set's Ns (at least 1).
 int BlockYear();
 
-// The model's files, which belong to the run (ModelRun, model/model_run.h),
-// under the names its writers use: the warning list of the run (a series'
-// from its first year to its end), the result, frequency and marker files of
-// the call under way.
-extern TWarningList& WarnFile;  // Warning.lst
+// The model's files (model/output_files.h) under the names its writers use:
+// the warning list of the run (a series' from its first year to its end), the
+// result, frequency and marker files of the call under way.
+extern TWarningList WarnFile;   // Warning.lst
 extern TextWriter& ResFile;     // result file (.res)
 extern TextWriter& FrqFile;     // frequency file (.frq)
 extern TextWriter& TrfFile;     // end-of-run marker (.trf)

@@ -16,7 +16,7 @@
 #include <iostream>
 #include <string>
 
-#include "model/headless_run.h"
+#include "run/headless_run.h"
 #include "model/model.h"
 #include "platform/core/services.h"
 #include "platform/core/termination.h"

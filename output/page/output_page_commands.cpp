@@ -1,5 +1,5 @@
 // The Output page's commands: Open output file, Close output and Symbols.
-#include "model/model_run.h"
+#include "run/model_run.h"
 #include "dataset/datamod.h"
 #include "mainwindow/application_windows.h"
 #include "mainwindow/main_form.h"

@@ -1,11 +1,11 @@
-// The Output page's show handler: it consumes a finished run (its errors, its
+// The Output page's show handler: it shows a finished run (its errors, its
 // warnings, its result text) and sets the page's buttons; the warning window
-// is filled here too. A file the user opens sets the run aside instead.
+// is filled here too. A file the user opens sets the run aside instead. It
+// tells the run that it was seen; the run's files and life are the run's.
 #include "dataset/datamod.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/save_run_file_rules.h"
-#include "mainwindow/run_flags.h"
-#include "model/model_run.h"
+#include "run/model_run.h"
 #include "mainwindow/warning_form.h"
 #include "output/page/output_page_memo.h"
 #include "platform/core/file_system.h"
@@ -61,9 +61,8 @@ void TMainForm::Output_TabSheetShow() {
     if (!ModelRun.RunJustDone()) return;
     ModelRun.RunSeen();
     DataMod.FileName = ChangeExtension(DataMod.OutputBaseName, ".res");
-    // The run was stopped by the full input check.
+    // The run was stopped by the full input check (its files are gone with it).
     if (InputErrors) {
-        if (!DataMod.SeriesPastFirstYear()) DeleteIfExists(DataMod.FileName);
         Output_Memo->hide();
         std::vector<std::string> text;
         for (std::int32_t i = 0; i < ErrorLineCount; ++i) text.push_back(DataMod.ErrorLines[i]);

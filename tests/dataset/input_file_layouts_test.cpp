@@ -11,6 +11,7 @@
 #include "sample_data_set.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/series_state_probe.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ TEST(InputFileLayout, AWholeFileReplacesEveryFieldTheReaderWrites) {
     d.LineCount = 12345;
     d.GroupTitle1 = "group in hand";
     d.Lines.Append("a line shown");
-    d.AnnualStep = 2;
+    TSeriesStateProbe::Set(d.AnnualStep, 2);
     d.FileName = FixturePath("drained_four_seasons.inp");
     ASSERT_TRUE(d.ReadInputFile());
     const TDataMod sample = SampleDataSet();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "dataset/datamod.h"
+#include "tests/support/series_state_probe.h"
 
 inline void SetSeasons(SeasonArray& a, std::initializer_list<double> values) {
     int s = 1;
@@ -113,7 +114,7 @@ inline TDataMod DataSetInHand() {
     d.FormatKey = 99;
     d.Line1Short = false;
     d.Line2Short = true;
-    d.OutputBaseName = "/data/in hand.inp";
+    TSeriesStateProbe::Set(d.OutputBaseName, "/data/in hand.inp");
     d.GroupTitle1 = "group in hand";
     d.GroupKey = std::string("Zs");
     d.SeriesCount = 2;
@@ -121,8 +122,8 @@ inline TDataMod DataSetInHand() {
     d.Series[1].SetLength(3);
     d.Series[1][2] = 4.25;
     d.Lines.Append("a line shown");
-    d.AnnualStep = 2;
-    d.AnnualMode = true;
+    TSeriesStateProbe::Set(d.AnnualStep, 2);
+    TSeriesStateProbe::Set(d.AnnualMode, true);
     return d;
 }
 

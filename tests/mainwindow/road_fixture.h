@@ -18,7 +18,7 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
-#include "mainwindow/run_flags.h"
+#include "mainwindow/save_run_folders.h"
 #include "model/model.h"
 #include "model/run_state.h"
 #include "output/page/output_page_memo.h"
@@ -30,12 +30,10 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         // What lives as long as the program starts afresh for every test.
-        if (ModelRun.RunJustDone()) ModelRun.RunShown();
+        ModelRun.Reset();
+        RunState = TRunState{};
         SaveDataPath.clear();
         SeriesDataPath.clear();
-        WarnFile.Discard();
-        RunState.YearsDone = 0;
-        RunState.AquiferBottomReached = false;
         data = start.Path() + "/data";
         std::filesystem::create_directory(data);
         ShowMainWindow();

@@ -2,7 +2,7 @@
 // keeps: a result or group file opened between the years is the one shown and
 // used, the initial state locks only once a year has been computed, and
 // closing the program removes the series' own Warning.lst.
-#include "model/model_run.h"
+#include "run/model_run.h"
 #include "tests/mainwindow/road_fixture.h"
 #include "tests/support/screenshots.h"
 

@@ -13,7 +13,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/output_symbols_form.h"
 #include "mainwindow/warning_form.h"
-#include "model/model_run.h"
+#include "run/model_run.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_folder.h"

@@ -9,17 +9,20 @@
 #include "dataset/datamod.h"
 #include "dataset/input_checks.h"
 #include "model/model.h"
-#include "model/model_run.h"
+#include "run/model_run.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/core/extended.h"
 #include "platform/core/file_system.h"
 #include "platform/core/number_text.h"
 #include "platform/core/text_file.h"
 #include "tests/support/recording_services.h"
+#include "tests/support/run_steps.h"
+#include "tests/support/series_state_probe.h"
 #include "tests/support/temp_folder.h"
 
+// The inputs only: a series under way keeps its state, as the page's transfer leaves it.
 inline void FillTwoSeasonDataSet(TDataMod& d) {
-    d = TDataMod{};
+    TakePageKeepingSeries(d, TDataMod{});
     d.Title1 = "Two seasons with drains";
     d.Title2 = "fixture of the driver tests";
     d.Area = 100;
@@ -105,8 +108,7 @@ protected:
     }
     // A fresh start of the program's run state (the data set stays).
     void Restart() {
-        WarnFile.Discard();
-        ModelRun.files.resSeries = ModelRun.files.frqSeries = {};
+        ModelRun.Reset();
         RunState = TRunState{};
         ClearOnceOnlyWarningFlags();
     }
@@ -124,18 +126,12 @@ protected:
         for (const auto& e : errors) all += e + "\n";
         ASSERT_TRUE(errors.empty()) << all;
     }
-    void SetUInput() {
-        for (int s = 1; s <= DataMod.Ns; ++s) UInput[s] = static_cast<double>(1 - Extended(DataMod.A[s]) - DataMod.B[s]);
-    }
-    // A run in one go as the run control makes it.
+    // A run in one go, as Save/run makes it.
     void RunInOneGo(const std::string& name = "case.INP") {
         ExpectPassesCheck();
-        SetUInput();
         DataMod.FileName = folder.File(name);
-        DataMod.AnnualMode = false;
-        RunState.YearsDone = 0;
-        RunState.AquiferBottomReached = false;
-        RunCalculation();
+        ASSERT_TRUE(TakeAndCheck(DataMod.FileName));
+        ModelRun.Run(DataMod.FileName);
     }
     std::vector<std::string> Lines(const std::string& name) { return ReadTextLines(folder.File(name)); }
     // Years and seasons of the blocks of a result file, as "year/season".

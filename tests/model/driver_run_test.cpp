@@ -8,6 +8,7 @@
 
 #include "model/run_driver.h"
 #include "tests/model/driver_fixture.h"
+#include "tests/support/series_state_probe.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ TEST_F(DriverTest, InitRunStateResetsOnlyTheRunsState) {
     r.CwFlag = 1;
     r.JsB = 0.5;
     r.CrA = 7;
-    r.YearsDone = 2;
+    TSeriesStateProbe::Set(r.YearsDone, 2);
     InitRunState();
     EXPECT_FALSE(r.RotationResponseFlag);
     EXPECT_FALSE(r.StillBusyShown);

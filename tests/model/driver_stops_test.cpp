@@ -62,15 +62,9 @@ TEST_F(DriverTest, AquiferBottomInASeriesCompletesTheYear) {
     FallingTableDataSet(DataMod, 0.4);  // 9.5 m after the first year
     DataMod.Ky = 1;
     ExpectPassesCheck();
-    SetUInput();
     DataMod.FileName = folder.File("case.INP");
-    DataMod.AnnualMode = true;
-    DataMod.AnnualPhase = 1;
-    DataMod.AnnualStep = 1;
-    RunState.SeriesFileName = DataMod.FileName;
-    RunState.YearsDone = 0;
-    RunState.AquiferBottomReached = false;
-    RunCalculation();
+    ASSERT_TRUE(TakeAndCheck(DataMod.FileName));
+    EXPECT_EQ(ModelRun.Run(DataMod.FileName), RunOutcome::AquiferBottom);
     EXPECT_TRUE(RunState.AquiferBottomReached);
     EXPECT_EQ(Blocks("case.res"), (std::vector<std::string>{"0/1", "0/2", "1/1", "1/2"}));
     EXPECT_TRUE(WarnFile.IsOpen());

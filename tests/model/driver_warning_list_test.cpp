@@ -11,6 +11,7 @@
 #include "model/warning_list.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/series_state_probe.h"
 
 namespace {
 
@@ -75,10 +76,10 @@ TEST_F(WarningListTest, HeaderOnlyInTheFirstListSinceStart) {
 
 TEST_F(WarningListTest, SeriesKeepsTheListOpenAndAbandonedSeriesStartsAnew) {
     DataMod.Ky = 1;
-    RunState.YearsDone = 0;
+    TSeriesStateProbe::Set(RunState.YearsDone, 0);
     OpenWarningList();  // first yearly run
     WriteIrrigationReducedWarning();
-    RunState.YearsDone = 1;
+    TSeriesStateProbe::Set(RunState.YearsDone, 1);
     OpenWarningList();  // second yearly run writes after the first year's blocks
     WritePumpingReducedWarning();
     EXPECT_TRUE(WarnFile.IsOpen());
@@ -88,7 +89,7 @@ TEST_F(WarningListTest, SeriesKeepsTheListOpenAndAbandonedSeriesStartsAnew) {
               "\r\n   As the water table drops considerably,\r\n   the pumping from wells needs to be reduced.\r\n\r\n");
 
     // A new series (or a run in one go) while the list is still open: created anew.
-    RunState.YearsDone = 0;
+    TSeriesStateProbe::Set(RunState.YearsDone, 0);
     OpenWarningList();
     EXPECT_TRUE(WarnFile.IsOpen());
     EXPECT_EQ(WarnFile.Text(), "");

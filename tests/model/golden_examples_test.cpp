@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "model/headless_run.h"
+#include "run/headless_run.h"
 #include "model/model.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/core/file_system.h"

@@ -8,7 +8,7 @@
 
 #include "dataset/datamod.h"
 #include "model/result_cells.h"
-#include "model/model_run.h"
+#include "run/model_run.h"
 #include "model/result_file.h"
 #include "model/run_state.h"
 #include "platform/core/decimal_separator.h"
@@ -29,7 +29,7 @@ protected:
         RunState = TRunState{};
         DataMod = TDataMod{};
         // No series' files recorded by an earlier case.
-        ModelRun.files.resSeries = ModelRun.files.frqSeries = {};
+        ModelRun.Reset();
         DataMod.Ns = 1;
         DataMod.Ny = 1;
         DataMod.Area = 50;

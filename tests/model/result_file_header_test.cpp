@@ -6,6 +6,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/file_system.h"
 #include "tests/model/result_file_fixture.h"
+#include "tests/support/series_state_probe.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(OutputFilesTest, HeaderLinesOfTheKeys) {
         DataMod.Kf = static_cast<std::uint8_t>(row.Kf);
         DataMod.Krf = static_cast<std::uint8_t>(row.Krf);
         DataMod.Ky = static_cast<std::uint8_t>(row.Ky);
-        RunState.SeriesFileName = tmp.File("field.inp");
+        TSeriesStateProbe::Set(RunState.SeriesFileName, tmp.File("field.inp"));
         DataMod.FileName = tmp.File("field.inp");
         OpenOutputFiles();
         ResFile.Close();
@@ -81,7 +82,7 @@ TEST_F(OutputFilesTest, HeaderLinesOfTheKeys) {
 
 TEST_F(OutputFilesTest, SeriesFilesAreNamedAfterTheFirstInputAndAppended) {
     DataMod.Ky = 1;
-    RunState.SeriesFileName = tmp.File("year1.inp");
+    TSeriesStateProbe::Set(RunState.SeriesFileName, tmp.File("year1.inp"));
     DataMod.FileName = tmp.File("year1.inp");
     OpenOutputFiles();  // the first yearly run: header
     ResFile.Close();
@@ -89,7 +90,7 @@ TEST_F(OutputFilesTest, SeriesFilesAreNamedAfterTheFirstInputAndAppended) {
     ASSERT_EQ(ReadTextLines(tmp.File("year1.res")).size(), 14u);
 
     // a later yearly run, saved under another name, appends to the series' files without a header
-    RunState.YearsDone = 1;
+    TSeriesStateProbe::Set(RunState.YearsDone, 1);
     DataMod.FileName = tmp.File("year2.inp");
     OpenOutputFiles();
     EXPECT_EQ(DataMod.FileName, tmp.File("year1.frq"));
@@ -105,8 +106,8 @@ TEST_F(OutputFilesTest, SeriesFilesAreNamedAfterTheFirstInputAndAppended) {
 
 TEST_F(OutputFilesTest, SeriesFileGoneIsFileNotFoundAndNoHeaderlessFile) {
     DataMod.Ky = 1;
-    RunState.YearsDone = 2;
-    RunState.SeriesFileName = tmp.File("gone.inp");
+    TSeriesStateProbe::Set(RunState.YearsDone, 2);
+    TSeriesStateProbe::Set(RunState.SeriesFileName, tmp.File("gone.inp"));
     try {
         OpenOutputFiles();
         FAIL() << "no error";

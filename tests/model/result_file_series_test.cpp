@@ -7,18 +7,20 @@
 
 #include "dataset/datamod.h"
 #include "model/model.h"
-#include "model/model_run.h"
+#include "run/model_run.h"
 #include "platform/core/errors.h"
 #include "platform/core/extended.h"
 #include "platform/core/file_system.h"
 #include "tests/model/result_file_fixture.h"
+#include "tests/support/run_steps.h"
+#include "tests/support/series_state_probe.h"
 
 namespace {
 
 TEST_F(ResultFileTest, SeriesCountsItsYearAtTheLastSeason) {
     DataMod.Ky = 1;
     DataMod.Ns = 2;
-    RunState.YearsDone = 2;  // the third yearly run
+    TSeriesStateProbe::Set(RunState.YearsDone, 2);  // the third yearly run
     OpenFiles();
     std::vector<int> doneAfter;
     for (int step = 1; step <= 2; ++step) {
@@ -67,24 +69,21 @@ TEST_P(VanishedSeriesFile, NextYearEndsTheSeriesNamingTheFileGone) {
     auto load = [&] {
         DataMod.FileName = input;
         ASSERT_TRUE(DataMod.ReadInputFile());
-        for (int s = 1; s <= DataMod.Ns; ++s) UInput[s] = static_cast<double>(1 - Extended(DataMod.A[s]) - DataMod.B[s]);
         DataMod.FileName = input;
     };
+    ModelRun.Reset();
     load();
-    RunState.YearsDone = 0;
-    DataMod.AnnualMode = true;
-    DataMod.AnnualPhase = 1;
-    DataMod.AnnualStep = 1;
-    RunState.SeriesFileName = input;
-    RunCalculation();
+    ASSERT_TRUE(TakeAndCheck(input));
+    ModelRun.Run(input);
     ASSERT_EQ(RunState.YearsDone, 1);
+    ModelRun.NextYear();
 
     const std::string gone = tmp.File(std::string("year_by_year") + GetParam());
     ASSERT_TRUE(DeleteFile(gone));
-    DataMod.AnnualStep = 2;
     load();
+    ASSERT_TRUE(TakeAndCheck(input));
     try {
-        RunCalculation();
+        ModelRun.Run(input);
         ADD_FAILURE() << "the second yearly run did not fail";
     } catch (const SeriesFileChangedError& e) {
         const std::string which = std::string(GetParam()) == ".res" ? "result" : "frequency";
@@ -97,9 +96,8 @@ TEST_P(VanishedSeriesFile, NextYearEndsTheSeriesNamingTheFileGone) {
     EXPECT_FALSE(FileExists(gone));
     EXPECT_FALSE(ResFile.IsOpen());
     EXPECT_FALSE(FrqFile.IsOpen());
-    WarnFile.Discard();
-    RunState.YearsDone = 0;
-    DataMod.AnnualMode = false;
+    ModelRun.Reset();
+    RunState = TRunState{};
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, VanishedSeriesFile, ::testing::Values(".res", ".frq"),

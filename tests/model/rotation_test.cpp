@@ -11,6 +11,7 @@
 #include "model/run_state.h"
 #include "model/warning_list.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/series_state_probe.h"
 
 namespace {
 
@@ -129,13 +130,13 @@ TEST_F(RotationTest, LaterCallsOfARunKeepTheInitialKey) {
 }
 
 TEST_F(RotationTest, ASeriesClassifiesEveryYearFromTheKeyOfItsFirstYear) {
-    DataMod.AnnualMode = true;
-    DataMod.AnnualStep = 1;
+    TSeriesStateProbe::Set(DataMod.AnnualMode, true);
+    TSeriesStateProbe::Set(DataMod.AnnualStep, 1);
     Seasons({0.5, 0.3}, {0.5, 0.7});
     EXPECT_EQ(Classify(0), 5);
     EXPECT_EQ(RunState.KrSeries, 0);
     // Second yearly run: the data set holds 5 from the first year, the series key is 0.
-    DataMod.AnnualStep = 2;
+    TSeriesStateProbe::Set(DataMod.AnnualStep, 2);
     Seasons({0.5, 0.5}, {0.3, 0.3});
     EXPECT_EQ(Classify(5), 0);
     EXPECT_EQ(RunState.KrInit, 0);
@@ -250,7 +251,7 @@ TEST_F(RootZoneStartTest, Key0WithoutULandInSeasonOneGivesUTheLargerPermanentPar
 TEST_F(RootZoneStartTest, LaterYearOfASeriesStartsFromTheCarriedSalinitiesAndMixesGrownParts) {
     TRunState& r = RunState;
     DataMod.Ky = 1;
-    r.YearsDone = 2;
+    TSeriesStateProbe::Set(r.YearsDone, 2);
     r.CrA = 3.0;  // as restored
     r.CrB = 5.0;
     r.CrU = 9.0;
@@ -262,7 +263,7 @@ TEST_F(RootZoneStartTest, LaterYearOfASeriesStartsFromTheCarriedSalinitiesAndMix
     EXPECT_NEAR(r.CrA, SA, kTol);
     EXPECT_NEAR(r.dUc, 0.1, kTol);
     // The second year of a series does not mix.
-    r.YearsDone = 1;
+    TSeriesStateProbe::Set(r.YearsDone, 1);
     r.CrA = 3.0;
     r.CrB = 5.0;
     r.CrU = 9.0;

@@ -10,9 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "model/headless_run.h"
+#include "run/headless_run.h"
 #include "model/water_balance.h"
 #include "tests/model/driver_fixture.h"
+#include "tests/support/series_state_probe.h"
 #include "tests/support/file_size_limit.h"
 
 namespace {
@@ -56,22 +57,16 @@ protected:
         page.Ky = 1;
     }
     // Save/run of one year of the series "case" as the window makes it: the
-    // page into the data set, whose series fields stay; year 1 starts the series.
+    // page into the data set, whose series fields stay; year 1 starts the
+    // series, and a year computed is counted.
     void RunYear(int year) {
-        const TDataMod kept = DataMod;
-        DataMod = page;
-        DataMod.AnnualPhase = year == 1 ? 1 : kept.AnnualPhase;
-        DataMod.AnnualMode = true;
-        DataMod.AnnualStep = year;
-        if (year == 1) {
-            RunState.YearsDone = 0;
-            RunState.SeriesFileName = folder.File("case.INP");
-        }
+        TakePageKeepingSeries(DataMod, page);
         ExpectPassesCheck();
-        SetUInput();
         DataMod.FileName = folder.File("case.INP");
-        RunState.AquiferBottomReached = false;
-        RunCalculation();
+        ASSERT_TRUE(TakeAndCheck(DataMod.FileName));
+        ASSERT_EQ(DataMod.AnnualStep, year);
+        ModelRun.Run(DataMod.FileName);
+        ModelRun.NextYear();
     }
     TDataMod page;
 };
@@ -108,7 +103,7 @@ TEST_F(RunFailuresTest, AFailedRunInOneGoLeavesTheEarlierRunsFiles) {
         EXPECT_FALSE(WarnFile.IsOpen());
         // The folder's list is still the earlier run's: an undone run leaves no list of its own.
         EXPECT_EQ(folder.Read("Warning.lst"), earlierList);
-        EXPECT_EQ(FolderNames(folder.Path()), (std::vector<std::string>{"Warning.lst", "case.frq", "case.res", "case.trf"}));
+        EXPECT_EQ(FolderNames(folder.Path()), (std::vector<std::string>{"Error.lst", "Warning.lst", "case.frq", "case.res", "case.trf"}));
     }
 
     // A frequency file that cannot be created (a folder of that name): the
@@ -135,8 +130,9 @@ TEST_F(RunFailuresTest, AFailedRunUnderANewNameLeavesNoFileAndNoMarker) {
         error = Failure([&] { RunInOneGo("new.INP"); });
     }
     EXPECT_EQ(error, "Disk full");
-    EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{});
-    EXPECT_EQ(DataMod.AnnualPhase, 0);  // no completed run to mark
+    // Only the check's report: no result, frequency, marker or warning list.
+    EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"Error.lst"});
+    EXPECT_EQ(DataMod.AnnualPhase, 1);  // as the run's start left it: no completed run marks it 2
 }
 
 // A series whose year 2 fails part-way or at the close, and whose year 1
@@ -199,7 +195,7 @@ TEST_F(RunFailuresTest, AFailedYearOfASeriesIsComputedAgainAsIfNothingHadFailed)
         ExpectAllClosed();
         EXPECT_TRUE(WarnFile.IsOpen());  // the series' list stays with it
         EXPECT_EQ(FolderNames(folder.Path()),
-                  (std::vector<std::string>{"Warning.lst", "case.frq", "case.res", "page.inp"}));
+                  (std::vector<std::string>{"Error.lst", "Warning.lst", "case.frq", "case.res", "page.inp"}));
     }
 
     RunYear(2);

@@ -6,6 +6,7 @@
 // calls out of order are refused.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -14,7 +15,7 @@
 #include "dataset/datamod.h"
 #include "dataset/list_files.h"
 #include "model/model.h"
-#include "model/model_run.h"
+#include "run/model_run.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/core/file_system.h"
 #include "tests/support/file_size_limit.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override {
         SetDecimalSeparator('.');
         WarnFile.Discard();
-        ModelRun.files.resSeries = ModelRun.files.frqSeries = {};
+        ModelRun.Reset();
         RunState = TRunState{};
         DataMod = TDataMod{};
         ClearOnceOnlyWarningFlags();
@@ -54,7 +55,12 @@ protected:
     void Begin(const std::string& path) {
         ModelRun.TakeInput(path);
         ModelRun.TakeModeFromKy();
-        ModelRun.Start(path);
+        ModelRun.Start();
+    }
+    // The next Save/run of the same input, the run or series going on.
+    void Again(const std::string& path) {
+        ModelRun.TakeInput(path);
+        ModelRun.TakeModeFromKy();
     }
     std::string Text(const std::string& name) { return folder.Read(name); }
 
@@ -76,6 +82,8 @@ TEST_F(RunLifecycleTest, TheVerdictIsTheRunsOwnCheckWhateverTheFolderHolds) {
     // An input the check refuses is refused, though the folder's list says nothing.
     DataMod.Dc = DataMod.Dr;
     folder.Write("Error.lst", "");
+    ModelRun.StartNotRun();
+    Begin(path);
     check = ModelRun.CheckInput();
     EXPECT_TRUE(check.errors);
     EXPECT_EQ(check.lines.back(), " Critical depth Dc must be > rootzone depth Dr.");
@@ -85,26 +93,64 @@ TEST_F(RunLifecycleTest, TheVerdictIsTheRunsOwnCheckWhateverTheFolderHolds) {
     ASSERT_TRUE(ModelRun.HasOwnErrorList());
     ModelRun.RemoveOwnErrorList();
     EXPECT_FALSE(FileExists(folder.File("Error.lst")));
+    Again(path);
     ModelRun.CheckInput();
     folder.Write("Error.lst", "another run's\r\n");
     ModelRun.RemoveOwnErrorList();
     EXPECT_EQ(Text("Error.lst"), "another run's\r\n");
 }
 
+// Every call out of the one order is refused, and changes nothing: the run
+// stands where it stood.
 TEST_F(RunLifecycleTest, CallsOutOfOrderAreRefused) {
     const std::string path = Take("year_by_year.inp", "y.inp");
-    Begin(path);
-    EXPECT_THROW(ModelRun.Run(path), std::logic_error);  // not checked
-    EXPECT_THROW(ModelRun.NextYear(), std::logic_error); // no year computed
+    const auto refused = [&](const char* what, const std::function<void()>& call) {
+        SCOPED_TRACE(what);
+        const TRunStep step = ModelRun.Step();
+        const bool newInput = ModelRun.NewInput();
+        const std::int32_t year = DataMod.AnnualStep;
+        EXPECT_THROW(call(), std::logic_error);
+        EXPECT_EQ(ModelRun.Step(), step);
+        EXPECT_EQ(ModelRun.NewInput(), newInput);
+        EXPECT_EQ(DataMod.AnnualStep, year);
+    };
+    // Nothing taken yet.
+    refused("a check before the input is taken", [] { ModelRun.CheckInput(); });
+    refused("a start before the input is taken", [] { ModelRun.Start(); });
+    refused("the mode before the input is taken", [] { ModelRun.TakeModeFromKy(); });
+    refused("a run before the input is taken", [&] { ModelRun.Run(path); });
+    // Taken, but no run or series started.
+    ModelRun.TakeInput(path);
+    ModelRun.TakeModeFromKy();
+    refused("the input taken twice", [&] { ModelRun.TakeInput(path); });
+    refused("a check of a run never started", [] { ModelRun.CheckInput(); });
+    refused("a run never started", [&] { ModelRun.Run(path); });
+    ModelRun.Start();
+    refused("the input taken again after the start", [&] { ModelRun.TakeInput(path); });
+    refused("a run not checked", [&] { ModelRun.Run(path); });
+    refused("no year computed to count", [] { ModelRun.NextYear(); });
+    refused("a start-over during a Save/run", [] { ModelRun.StartOver(); });
+    refused("a series' end during a Save/run", [] {
+        std::string text;
+        ModelRun.EndSeries(text);
+    });
     ASSERT_FALSE(ModelRun.CheckInput().errors);
+    refused("the input taken after the check", [&] { ModelRun.TakeInput(path); });
+    refused("a check twice", [] { ModelRun.CheckInput(); });
     EXPECT_EQ(ModelRun.Run(path), RunOutcome::Completed);
-    EXPECT_THROW(ModelRun.Run(path), std::logic_error);  // checked once, run once
-    ASSERT_FALSE(ModelRun.CheckInput().errors);
-    EXPECT_THROW(ModelRun.Run(path), std::logic_error);  // the year before not counted
+    refused("checked once, run once", [&] { ModelRun.Run(path); });
+    refused("the next year's input before this year is counted", [&] { ModelRun.TakeInput(path); });
     EXPECT_TRUE(ModelRun.NextYear());
-    EXPECT_THROW(ModelRun.NextYear(), std::logic_error); // counted once
+    refused("a year counted twice", [] { ModelRun.NextYear(); });
     EXPECT_EQ(DataMod.AnnualStep, 2);
     EXPECT_EQ(DataMod.YearInputFile, path);  // after year 1, the series' first input
+    // The next year's Save/run: the series goes on, it does not start again.
+    Again(path);
+    refused("a start during a series", [] { ModelRun.Start(); });
+    ASSERT_FALSE(ModelRun.CheckInput().errors);
+    EXPECT_EQ(ModelRun.Run(path), RunOutcome::Completed);
+    EXPECT_TRUE(ModelRun.NextYear());
+    EXPECT_EQ(DataMod.AnnualStep, 3);
 }
 
 // What the folder's list holds is the report of the run that wrote it last;
@@ -174,6 +220,7 @@ TEST_F(RunLifecycleTest, AFailedRunCountsNoneOfItsWarningsAsGiven) {
     EXPECT_EQ(Text("Warning.lst"), "an earlier run's\r\n");
     EXPECT_FALSE(FileExists(folder.File("f.res")));
 
+    Again(path);
     ASSERT_FALSE(ModelRun.CheckInput().errors);
     EXPECT_EQ(ModelRun.Run(path), RunOutcome::Completed);
     const std::string list = Text("Warning.lst");

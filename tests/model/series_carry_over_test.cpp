@@ -5,6 +5,7 @@
 #include "dataset/datamod.h"
 #include "model/carry_over.h"
 #include "model/run_state.h"
+#include "tests/support/series_state_probe.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_F(CarryOverTest, SavedStateComesBackInTheNextYearOnly) {
     TDataMod& d = DataMod;
     d.Kd = 1;
     d.Dd = 1.5;
-    d.AnnualPhase = 0;
+    TSeriesStateProbe::Set(d.AnnualPhase, 0);
     d.Kr = 0;
     r.Dw = 1.23;
     r.CrA = 3;
@@ -103,7 +104,7 @@ TEST_F(CarryOverTest, SavedStateComesBackInTheNextYearOnly) {
     r.Ac = 0.2;
     r.Bc = 0.3;
     r.Uc = 0.1;
-    r.YearsDone = 2;
+    TSeriesStateProbe::Set(r.YearsDone, 2);
     double A = 0.4, B = 0.4, U = 0.2;
     YearEndCarryOver(A, B, U);
     const double Cxf = r.Cxf;
@@ -146,7 +147,7 @@ TEST_F(CarryOverTest, FirstYearOfASeriesAndRunsInOneGoRestoreNothing) {
     r.SavedYearState.YearsDone = 4;
     r.Dw = 1.0;
 
-    d.AnnualPhase = 1;
+    TSeriesStateProbe::Set(d.AnnualPhase, 1);
     d.Kf = 1;
     RestoreYearState();
     EXPECT_EQ(d.AnnualPhase, 0);
@@ -158,7 +159,7 @@ TEST_F(CarryOverTest, FirstYearOfASeriesAndRunsInOneGoRestoreNothing) {
     SetUp();
     d.Ky = 0;
     d.Kf = 1;
-    d.AnnualPhase = 2;
+    TSeriesStateProbe::Set(d.AnnualPhase, 2);
     r.NumYears = 10;
     r.SavedYearState.Dw = 7.5;
     r.Dw = 1.0;

@@ -8,37 +8,29 @@
 
 #include <gtest/gtest.h>
 
-#include "model/headless_run.h"
-#include "model/model_run.h"
+#include "run/headless_run.h"
+#include "run/model_run.h"
 #include "tests/model/driver_fixture.h"
+#include "tests/support/series_state_probe.h"
 
 namespace {
 
 class SeriesTest : public DriverTest {
 protected:
-    // Save/run of the first year of a new series.
+    // Save/run of the first year of a new series, after an Open of its input.
     void StartSeries() {
+        ModelRun.EndSeriesOnOpen();
         DataMod.Ky = 1;
-        RunState.YearsDone = 0;
-        DataMod.AnnualStep = 0;
-        DataMod.AnnualEnded = false;
-        DataMod.FileName = folder.File("case.INP");
-        DataMod.OutputBaseName = DataMod.FileName;
-        DataMod.AnnualMode = true;
-        DataMod.AnnualPhase = 1;
-        DataMod.AnnualStep = 1;
-        RunState.SeriesFileName = DataMod.FileName;
         YearlyRun();
     }
-    // Save/run of one year; the yearly input may carry another name in the series' folder.
+    // Save/run of one year; the yearly input may carry another name in the
+    // series' folder. The year computed is counted.
     void YearlyRun(const std::string& name = "case.INP") {
         ExpectPassesCheck();
-        SetUInput();
         DataMod.FileName = folder.File(name);
-        DataMod.AnnualMode = true;
-        RunState.AquiferBottomReached = false;
-        RunCalculation();
-        DataMod.AnnualStep += 1;
+        ASSERT_TRUE(TakeAndCheck(DataMod.FileName));
+        ModelRun.Run(DataMod.FileName);
+        ModelRun.NextYear();
     }
     void EndSeries() {
         std::string text;
@@ -201,7 +193,7 @@ TEST_F(SeriesTest, AYearlyRunOfASeriesNoLongerUnderWayIsRefusedBeforeAnyFileIsTo
         DataMod.Ky = 1;
         YearlyRun();
     }
-    RunState.YearsDone = 0;
+    TSeriesStateProbe::Set(RunState.YearsDone, 0);
     WarnFile.Discard();
     const std::string res = folder.Read("case.res");
     const std::string frq = folder.Read("case.frq");

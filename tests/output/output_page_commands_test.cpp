@@ -2,6 +2,8 @@
 // output file (cancel, missing name, unreadable file, a large file), Close
 // output and the Symbols button.
 #include "tests/mainwindow/road_fixture.h"
+#include "tests/support/run_steps.h"
+#include "tests/support/series_state_probe.h"
 
 namespace {
 
@@ -170,7 +172,9 @@ TEST_F(OutputPageTest, AResultFileThatCannotBeReadKeepsTheRunPending) {
     ASSERT_FALSE(ModelRun.RunJustDone());
     // The result file is replaced by a folder before the page shows the run
     // once more: the reader's message, and the run stays pending.
-    ModelRun.CheckInput();  // a run of this data set that the page has not shown yet
+    // A run of this data set checked, which the page has not shown yet.
+    ASSERT_TRUE(TakeAndCheck(DataMod.FileName));
+    ModelRun.StartNotRun();
     ModelRun.RemoveOwnErrorList();
     std::filesystem::remove(Data("pending.res"));
     std::filesystem::create_directory(Data("pending.res"));
@@ -198,8 +202,8 @@ TEST_F(OutputPageTest, CloseOutputGoesToTheInputPageAndKeepsTheView) {
     std::ofstream(path) << "kept\r\n";
     dialogs.Choose(path);
     MainForm->OutputOpen->trigger();
-    DataMod.AnnualStep = 3;
-    DataMod.AnnualEnded = true;
+    TSeriesStateProbe::Set(DataMod.AnnualStep, 3);
+    TSeriesStateProbe::Set(DataMod.AnnualEnded, true);
     MainForm->CloseOutput_Button->click();
     EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
     EXPECT_EQ(DataMod.AnnualStep, 0);

@@ -1,7 +1,6 @@
 #pragma once
-// The folders of Save/run that the run control hands to the Output page. They are
-// plain module variables because both the Save/run road and the page's show
-// handler read and write them (defined in run_control.cpp).
+// The folders of Save/run that its series folder rule compares: plain module
+// variables (defined in save_run.cpp).
 #include <string>
 
 // Folder of the input file being saved (with its trailing '/').

@@ -1,24 +1,30 @@
 #pragma once
 // The run of the model, and the year-by-year series it may be a year of: the
-// one owner of the run's output files, its input check, its warnings, the
-// series' state and the flags that the window's Save/run and Output tab read.
-// The window's Save/run and korvane-run follow one lifecycle:
-//   take     StartOver (start-up, Open, a shown run), TakeInput (the input
-//            file of this Save/run), TakeModeFromKy, Start (a new run or
-//            series), StartNotRun (its input saved, nothing run);
-//   check    CheckInput: the full input check, its Error.lst and UInput;
-//   run      Run: the run in one go, or the series' next year; its files and
-//            its Warning.lst are put in place together when it completes and
-//            undone when it fails;
-//   go on    NextYear, after each year of a series;
-//   end      EndSeries (the dialogue's end), EndSeriesOnOpen (Open),
-//            CloseOutput, and the removal of the lists this run wrote.
-// The state this lifecycle keeps is the data set's AnnualStep, AnnualMode,
-// AnnualEnded, AnnualPhase, OutputBaseName and YearInputFile, the run
-// state's YearsDone, SeriesFileName and AquiferBottomReached, and the flags
-// below; the callers read them and set none of them by hand. A call out of
-// order (a run whose input was not checked, a year counted twice) is a
-// programming error: std::logic_error.
+// one owner of a run's life. It holds the series' state (the data set's
+// AnnualStep, AnnualMode, AnnualEnded, OutputBaseName and YearInputFile, the
+// run state's SeriesFileName; each written here only, read everywhere), the
+// flags the window's Save/run and Output tab read, the run's input check and
+// its warnings, and it alone opens, puts in place, undoes and deletes a run's
+// files. The model's own counters (YearsDone, AnnualPhase,
+// AquiferBottomReached) are the model's to write as it computes.
+//
+// Both front ends, the window's Save/run and korvane-run, go through one
+// sequence of these calls (run/run_sequence.h):
+//   take    TakeInput, TakeModeFromKy, then Start for a new run or series
+//           (NewInput), or StartNotRun when nothing is run after all;
+//   check   CheckInput: the full input check, its Error.lst and UInput; on
+//           errors RemoveFilesOfRefusedInput;
+//   run     Run: the run in one go, or the series' next year; its files and
+//           its Warning.lst are put in place together when it completes and
+//           undone when it fails;
+//   go on   NextYear, after each year of a series;
+//   end     EndSeries (the dialogue's end), EndSeriesOnOpen (Open),
+//           CloseOutput, and the removal of the lists this run wrote.
+// Step() says where a Save/run stands. A call out of this order (a check
+// before the input was taken, a run whose input was not checked or that was
+// never started, Start during a series, the input taken twice, a year
+// counted twice or not at all) is a programming error: std::logic_error,
+// with nothing changed.
 //
 // A run decides and shows from what it found itself: its check's errors and
 // its warnings are held here, in memory. Error.lst and Warning.lst in the
@@ -28,8 +34,8 @@
 #include <string>
 #include <vector>
 
-#include "model/run_files.h"
-#include "model/warning_list.h"
+#include "model/output_files.h"
+#include "model/run_state.h"
 #include "platform/core/errors.h"
 #include "platform/core/file_identity.h"
 
@@ -56,12 +62,18 @@ struct TInputCheck {
     bool errors = false;             // at least one error: the run is refused
 };
 
+// Where a Save/run stands in the sequence.
+enum class TRunStep {
+    Idle,          // no Save/run under way (a series may wait for its next year)
+    Taken,         // the input of this Save/run is taken (TakeInput), the run or series perhaps started
+    Checked,       // the input passed the check: Run may come
+    YearComputed,  // a year of a series was computed: NextYear counts it
+};
+
 class TModelRun {
 public:
-    TRunFiles files;       // the result, frequency, marker and warning-list files of the call under way
-    TWarningList warnings; // the run's warning list; a series' from its first year to its end
-
-    // --- the run's flags ---
+    // --- where the run stands ---
+    TRunStep Step() const { return step_; }
     // The next Save/run begins a new run or series.
     bool NewInput() const { return newInput_; }
     // A run, or the input check that stopped it, has finished and the Output
@@ -69,8 +81,16 @@ public:
     bool RunJustDone() const { return runJustDone_; }
     // The last yearly run passed the aquifer bottom and its series ended.
     bool StoppedAtBottom() const { return stoppedAtBottom_; }
+    // A Save/run of the data set now in hand computes the next year of a
+    // series under way (not a new run or series): its output keeps the
+    // series' name and its input must be saved in the series' folder.
+    bool ContinuesSeries() const;
+    // The run's warning list; a series' from its first year to its end.
+    const TWarningList& Warnings() const { return WarnFile; }
+
+    // --- the Output tab and the window's start ---
     // Start-up, Open: the next Save/run begins anew.
-    void StartOver() { newInput_ = true; }
+    void StartOver();
     // The Output tab has come to the finished run: the next Save/run begins
     // anew, except while a series that has computed a year goes on (a look
     // at its intermediate results must not restart it from year 1).
@@ -79,35 +99,45 @@ public:
     void RunShown();
 
     // --- take ---
-    // The input file of this Save/run: a new run or series clears the series
-    // state (AnnualStep 0, AnnualEnded false, YearsDone 0), and the output is
-    // named after it unless a series is past its first year (OutputBaseName).
+    // The input file of this Save/run (Idle): a new run or series clears the
+    // series state (AnnualStep 0, AnnualEnded false, YearsDone 0), and the
+    // output is named after it unless the Save/run continues a series
+    // (OutputBaseName).
     void TakeInput(const std::string& inputFile);
     // The mode the data set's Ky asks for: AnnualMode; a series under way is not ended.
     void TakeModeFromKy();
-    // A new run or series from `inputFile`, after which its files are named:
-    // AnnualPhase 1, AnnualStep 1, SeriesFileName and OutputBaseName; the
+    // A new run or series from the input taken (NewInput only), after which
+    // its files are named: AnnualPhase 1, AnnualStep 1, SeriesFileName; the
     // next Save/run no longer begins anew.
-    void Start(const std::string& inputFile);
-    // The Save/run that started a run wrote its input but ran nothing (the
-    // run question answered No): the next one begins anew again.
+    void Start();
+    // The Save/run wrote its input but runs nothing (the run question
+    // answered No, or what its check found could not be shown): back to Idle; when it started a run or series, the next
+    // Save/run begins anew.
     void StartNotRun();
 
     // --- check ---
-    // The one preparation of a run, for both front ends: the full check of
+    // The one preparation of a run, for both front ends, once the input is
+    // taken and a run or series is started (not NewInput): the full check of
     // DataMod (its lines held in the result), Error.lst written into the
     // current folder (a list that cannot be written is said and decides
-    // nothing), and, when the input is sound, UInput from A and B and the
-    // run allowed. Clears StoppedAtBottom and sets RunJustDone.
+    // nothing), and, when the input is sound, UInput from A and B (Checked).
+    // Input errors end the Save/run (Idle). Clears StoppedAtBottom and sets
+    // RunJustDone.
     TInputCheck CheckInput();
+    // After input errors outside a series under way: the result, frequency
+    // and marker files named after this input go, the marker first, so that
+    // none of an earlier run stays beside a refused input. The one deleter of
+    // a run's output files besides the run's own undoing.
+    void RemoveFilesOfRefusedInput();
 
     // --- run ---
     // Computes the run in one go, or the series' year AnnualStep, from the
-    // data set read from `inputFile` (RunCalculation); Warning.lst is written
+    // data set read from `inputFile` (Checked only); Warning.lst is written
     // into the current folder with the run's files. Throws KorvaneError with
     // the earlier files and lists as they were, the year not counted and the
     // warnings it gave not counted as given; SeriesFileChangedError as
-    // described there. Clears RunJustDone when it fails.
+    // described there. Clears RunJustDone when it fails. A run in one go
+    // ends the Save/run; a series' year waits for NextYear.
     RunOutcome Run(const std::string& inputFile);
 
     // --- go on ---
@@ -138,17 +168,26 @@ public:
     // A Warning.lst this run wrote was not removed yet.
     bool HasOwnWarningList() const { return warningList_.Known(); }
 
-    // The run driver's part of the commit: the warning list written whole
-    // beside its name, to be put in place with the run's files. A list that
-    // cannot be written is noted, said after the run and costs nothing else.
-    void PrepareWarningList();
+    // The run of a program just started: its series, lists, flags and the
+    // series' files forgotten (the run state and the once-only warning flags
+    // are the model's: see ClearOnceOnlyWarningFlags).
+    void Reset();
 
 private:
+    // Refuses a call out of the sequence.
+    void Expect(bool inOrder, const char* call, const char* why) const;
+    // One call of the run driver, its files put in place together or undone.
+    void ComputeAndCommit();
+    // The commit's part of the list: written whole beside its name, to be put
+    // in place with the run's files. A list that cannot be written is noted,
+    // said after the run and costs nothing else.
+    void PrepareWarningList();
+
+    TRunStep step_ = TRunStep::Idle;
     bool newInput_ = true;
+    bool startedNow_ = false;  // this Save/run started its run or series
     bool runJustDone_ = false;
     bool stoppedAtBottom_ = false;
-    bool checked_ = false;      // CheckInput found no error since the last Run
-    bool yearToCount_ = false;  // a series' year was computed and NextYear has not counted it
     FileIdentity errorList_;    // the Error.lst this run wrote last
     FileIdentity warningList_;  // the Warning.lst this run wrote last
 };

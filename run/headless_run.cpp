@@ -1,0 +1,97 @@
+// The windowless run control: the Save/run sequence (run/run_sequence.h)
+// that the window goes through too, with a front end that saves nothing,
+// asks nothing and answers Yes to every year, and whose lists stay in the
+// folder as the run's report.
+#include "run/headless_run.h"
+
+#include "dataset/datamod.h"
+#include "model/model.h"
+#include "platform/core/errors.h"
+#include "platform/core/file_system.h"
+#include "run/model_run.h"
+#include "run/run_sequence.h"
+
+namespace {
+
+class HeadlessFrontEnd : public TRunFrontEnd {
+public:
+    explicit HeadlessFrontEnd(std::string& message) : message_(message) {}
+
+    bool KeepsLists() const override { return true; }
+    bool ConfirmRun() override { return true; }
+    bool TakeCheck(const TInputCheck&) override { return true; }
+    void InputRefused(const TInputCheck& check) override {
+        // Without its list in the folder the errors are said here.
+        if (ModelRun.HasOwnErrorList()) return;
+        for (std::size_t i = 2; i < check.lines.size(); ++i) message_ += (i > 2 ? "\n" : "") + check.lines[i];
+    }
+    void RunFailed(const std::exception& e) override { message_ = MessageNamingFile(e); }
+    void SeriesFileChanged(const SeriesFileChangedError& e) override {
+        message_ = std::string(e.what()) +
+                   " Run korvane-run --series again, which starts from year 1 and replaces the file, or copy the "
+                   "input under another name to keep it.";
+    }
+    bool TakeWarnings(const std::string&) override { return true; }
+    // Yes to every year, as a series whose page is saved and run again unchanged.
+    bool GoOnWithNextYear(int, bool yearsRemain) override { return yearsRemain; }
+    void ListNotRemoved(const std::exception&) override {}
+
+private:
+    std::string& message_;
+};
+
+// Reads the input file as Open does.
+bool ReadInput(const std::string& path, std::string& message) {
+    DataMod.FileName = path;
+    if (!DataMod.ReadInputFile()) {
+        message = "The input file " + path + " could not be read.";
+        return false;
+    }
+    DataMod.FileName = path;
+    return true;
+}
+
+HeadlessOutcome Outcome(TSaveRunEnd end) {
+    switch (end) {
+        case TSaveRunEnd::InputErrors:
+            return HeadlessOutcome::InputErrors;
+        case TSaveRunEnd::Failed:
+        case TSaveRunEnd::NotRun:
+            return HeadlessOutcome::Failed;
+        case TSaveRunEnd::RunDone:
+        case TSaveRunEnd::YearDone:
+        case TSaveRunEnd::SeriesEnded:
+            break;
+    }
+    return HeadlessOutcome::Done;
+}
+
+}  // namespace
+
+HeadlessOutcome RunInputFileHeadless(const std::string& inputFile, bool series, std::string& message) {
+    message.clear();
+    HeadlessFrontEnd frontEnd(message);
+    try {
+        // The results land beside the name given, also when it is a link to a file elsewhere.
+        const std::string path = AbsolutePath(inputFile);
+        ModelRun.StartOver();
+        if (!ReadInput(path, message)) return HeadlessOutcome::Failed;
+        if (series != (DataMod.Ky == 1)) {
+            message = series ? "--series needs an input file with Ky = 1."
+                             : "The input file asks for a year-by-year series (Ky = 1): use --series.";
+            return HeadlessOutcome::Failed;
+        }
+        for (;;) {
+            const TSaveRunEnd end = SaveRun(frontEnd, path);
+            // The unchanged page is saved and run again for every year.
+            if (end == TSaveRunEnd::YearDone && ReadInput(path, message)) continue;
+            // A series ends whole on every path; its list stays in the folder.
+            if (DataMod.AnnualMode) EndSeries(frontEnd);
+            return end == TSaveRunEnd::YearDone ? HeadlessOutcome::Failed : Outcome(end);
+        }
+    } catch (const std::exception& e) {
+        if (DataMod.AnnualMode && ModelRun.Step() == TRunStep::Idle) EndSeries(frontEnd);
+        message = MessageNamingFile(e);
+    }
+    return HeadlessOutcome::Failed;
+}
