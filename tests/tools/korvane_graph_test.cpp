@@ -126,7 +126,7 @@ TEST_F(KorvaneGraph, RefusalsAndTheirStatus) {
     EXPECT_EQ(r.out, "");
     r = Graph("missing.prn out.bmp");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "File does not exist, please select another one,\n");
+    EXPECT_EQ(r.err, "File does not exist, please select another one,\n\"" + tmp.File("missing.prn") + "\"\n");
     r = Graph("--category 1 missing.res out.bmp");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "The file \"" + tmp.File("missing.res") + "\" does not exist. A result file is written by a "
@@ -221,7 +221,7 @@ TEST_F(KorvaneGraph, OpenSavesAPictureAsSaveGraphDoes) {
                      "than 10000 pixels a side.\n");
     r = Graph("--open missing.bmp out.bmp");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "File does not exist, please select another one,\n");
+    EXPECT_EQ(r.err, "File does not exist, please select another one,\n\"missing.bmp\"\n");
     EXPECT_FALSE(std::filesystem::exists(tmp.File("out.bmp")));
     for (const char* bad : {"--open", "--open a.bmp", "--open a.bmp b.bmp c.bmp", "--open --category 1 a.bmp b.bmp",
                             "--axes --open a.bmp b.bmp"}) {
