@@ -10,8 +10,8 @@
 //   korvane-graph -h | --help                        the usage, on standard output
 //
 // --axes prints one item a line: "axis N D" (the value axis' intervals and
-// decimals as drawn), "labels T|T|..." (the value-axis labels in drawing
-// order), "factor C F" for each drawn column C in drawing order, "x X0 X1 ..."
+// decimals as drawn), "labels T|T|..." (the value-axis labels as drawn, in
+// drawing order), "factor C F" for each drawn column C in drawing order, "x X0 X1 ..."
 // (the pixel x of every row) and "y C Y0 Y1 ..." for each drawn column (the
 // pixel y as mapped, before the curves change it); then "legend C X W TEXT"
 // for each legend drawn (its column, left pixel and width as drawn) and
@@ -188,9 +188,9 @@ void PrintAxes(GraphGroup& g) {
     const ValueAxis axis = DrawnValueAxis(g, s);
     std::cout << "axis " << axis.intervals << " " << axis.decimals << "\n";
     std::string labels;
-    for (const std::string& label : ValueAxisLabels(axis, DecimalSeparator())) {
+    for (const PlacedText& label : placed.valueLabels) {
         if (!labels.empty()) labels += '|';
-        labels += label;
+        labels += label.text;
     }
     std::cout << "labels " << labels << "\n";
     const std::vector<int> columns = DrawnColumns(g);
