@@ -10,8 +10,8 @@
 //   korvane-graph -h | --help                        the usage, on standard output
 //
 // --axes prints one item a line: "axis N D" (the value axis' intervals and
-// decimals as drawn), "labels T|T|..." (the value-axis labels in drawing
-// order), "factor C F" for each drawn column C in drawing order, "x X0 X1 ..."
+// decimals as drawn), "labels T|T|..." (the value-axis labels as drawn, in
+// drawing order), "factor C F" for each drawn column C in drawing order, "x X0 X1 ..."
 // (the pixel x of every row) and "y C Y0 Y1 ..." for each drawn column (the
 // pixel y as mapped, before the curves change it); then "legend C X W TEXT"
 // for each legend drawn (its column, left pixel and width as drawn) and
@@ -22,7 +22,8 @@
 // 1 no graph made or a file that cannot be read, opened or written (its
 // message given, and no OUT.bmp), 3 when FILE.prn is not a group file (said
 // on standard error, where the window says nothing), 2 for a wrong command
-// line (an OUT.bmp that names a folder, or has two dots, among them).
+// line, said before the usage (an OUT.bmp that names a folder, or has two
+// dots, among them).
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -56,8 +57,9 @@ constexpr const char* kUsage =
     "       korvane-graph -h | --help                       this text\n"
     "OUT.bmp is given the extension .bmp, as Save graph gives it.\n";
 
-int Usage() {
-    std::cerr << kUsage;
+// A wrong command line: what was refused and why, then the usage.
+int Usage(const std::string& why) {
+    std::cerr << "korvane-graph: " << why << "\n" << kUsage;
     return 2;
 }
 
@@ -69,29 +71,55 @@ struct Command {
     std::string output;
 };
 
-bool Parse(std::vector<std::string> args, Command& c) {
-    if (!args.empty() && args[0] == "--open") {
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// What the arguments after the options are, as the usage names them.
+std::string Operands(const Command& c) {
+    if (c.open) return "PICTURE OUT.bmp";
+    const std::string input = c.category > 0 ? "RESULT.res" : "FILE.prn";
+    return c.axes ? input : input + " OUT.bmp";
+}
+
+// Reads the command line into `c`; gives why it is wrong, or "" when it is right.
+std::string Parse(std::vector<std::string> args, Command& c) {
+    if (args.empty()) return "no arguments given.";
+    if (args[0] == "--open") {
         c.open = true;
         args.erase(args.begin());
-    } else if (!args.empty() && args[0] == "--axes") {
+    } else if (args[0] == "--axes") {
         c.axes = true;
         args.erase(args.begin());
     }
     if (!c.open && !args.empty() && args[0] == "--category") {
         std::int32_t n = 0;
-        if (args.size() < 2 || !TryTextToInt(args[1], n) || n < 1 || n > 12) return false;
+        if (args.size() < 2) return "--category takes N, a category from 1 to 12.";
+        if (!TryTextToInt(args[1], n) || n < 1 || n > 12)
+            return Quoted(args[1]) + " is not a category a graph is drawn of: N is a whole number from 1 to 12.";
         c.category = n;
         args.erase(args.begin(), args.begin() + 2);
     }
-    if (args.size() != (c.axes ? 1u : 2u)) return false;
-    if (args[0].empty() || args[0][0] == '-') return false;
+    // An option left over stands where it is not taken, or is none; a
+    // bitmap may be written under a name that begins with one dash.
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.rfind(i == 0 ? "-" : "--", 0) != 0) continue;
+        if (arg == "--open" || arg == "--axes" || arg == "--category")
+            return Quoted(arg) + " cannot stand here: the options come first, as the usage shows.";
+        return Quoted(arg) + " is not an option.";
+    }
+    const std::size_t wanted = c.axes ? 1u : 2u;
+    if (args.size() != wanted) {
+        std::string given = std::to_string(args.size()) + (args.size() == 1 ? " was" : " were");
+        return "expected " + Operands(c) + " here; " + given + " given.";
+    }
+    if (args[0].empty()) return "an empty argument names no file to read.";
     c.input = args[0];
-    if (c.axes) return true;
+    if (c.axes) return "";
     // A folder's name would be written as a hidden ".bmp" inside it.
-    if (NamesAFolder(args[1])) return false;
+    if (NamesAFolder(args[1])) return Quoted(args[1]) + " names a folder, not a bitmap to write.";
     // Save graph's name: always a bitmap's.
     c.output = GraphFileNameFor(args[1]);
-    return true;
+    return "";
 }
 
 int SaveBitmap(const QImage& picture, const std::string& output) {
@@ -103,10 +131,11 @@ int SaveBitmap(const QImage& picture, const std::string& output) {
     return 0;
 }
 
-// The window's refusal of a chosen file that is not there.
+// The window's refusal of a chosen file that is not there, with the name
+// the window leaves to its dialog.
 bool InputExists(const std::string& path) {
     if (FileExists(path)) return true;
-    ShowMessage("File does not exist, please select another one,");
+    ShowMessage("File does not exist, please select another one,\n\"" + path + "\"");
     return false;
 }
 
@@ -128,12 +157,12 @@ int LoadGroup(const Command& c) {
     if (c.category > 0) {
         return RunGroupCategory(DataMod, c.category, CanonicalPath(c.input), memo) == GroupGoOutcome::Failed ? 1 : 0;
     }
-    if (!InputExists(c.input)) return 1;
-    switch (OpenGroupFile(DataMod, CanonicalPath(c.input), memo)) {
+    const std::string groupFile = CanonicalPath(c.input);
+    if (!InputExists(groupFile)) return 1;
+    switch (OpenGroupFile(DataMod, groupFile, memo)) {
         case GroupOpenOutcome::Opened: return 0;
         case GroupOpenOutcome::NotGroupFile:
-            std::cerr << "The file \"" << DataMod.FileName << "\" is not a group file: it does not begin with the "
-                      << "\"Data from: \" line that Save group writes.\n";
+            std::cerr << NotGroupFileMessage(DataMod.FileName) << "\n";
             return 3;
         case GroupOpenOutcome::CannotRead:
         case GroupOpenOutcome::BadContent: break;
@@ -159,9 +188,9 @@ void PrintAxes(GraphGroup& g) {
     const ValueAxis axis = DrawnValueAxis(g, s);
     std::cout << "axis " << axis.intervals << " " << axis.decimals << "\n";
     std::string labels;
-    for (const std::string& label : ValueAxisLabels(axis, DecimalSeparator())) {
+    for (const PlacedText& label : placed.valueLabels) {
         if (!labels.empty()) labels += '|';
-        labels += label;
+        labels += label.text;
     }
     std::cout << "labels " << labels << "\n";
     const std::vector<int> columns = DrawnColumns(g);
@@ -202,7 +231,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     Command command;
-    if (!Parse(args, command)) return Usage();
+    if (const std::string why = Parse(args, command); !why.empty()) return Usage(why);
     // Refused as Save graph refuses it, before anything is read or drawn.
     if (!command.output.empty() && TooManyDots(command.output)) {
         std::cerr << kTooManyDotsMessage << "\n";

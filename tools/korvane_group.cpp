@@ -11,8 +11,10 @@
 // ".prn", and a name with more than one dot is refused with the window's
 // message. Lines go to standard output, one per line with "\n"; the window's
 // messages go to standard error. Exit status: 0 done, 1 a failure (its
-// message given), 3 when FILE.prn is not a group file, 2 for a wrong command
-// line (an OUT.prn that names a folder, or has two dots, among them).
+// message given), 3 when FILE.prn is not a group file (said on standard
+// error, nothing on standard output), 2 for a wrong command line, said
+// before the usage (an OUT.prn that names a folder, or has two dots, among
+// them).
 // The source line names the result file by its absolute path, as in the window.
 #include <algorithm>
 #include <cstdlib>
@@ -39,9 +41,29 @@ constexpr const char* kUsage =
     "       korvane-group -h | --help                 this text\n"
     "OUT.prn is given the extension .prn, as Save group gives it.\n";
 
-int Usage() {
-    std::cerr << kUsage;
+// A wrong command line: what was refused and why, then the usage.
+int Usage(const std::string& why) {
+    std::cerr << "korvane-group: " << why << "\n" << kUsage;
     return 2;
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The arguments a command takes after its name, as the usage names them.
+std::string ArgumentsOf(const std::string& command) {
+    if (command == "table") return "N RESULT.res";
+    if (command == "save") return "N RESULT.res OUT.prn";
+    return "FILE.prn [OUT.prn]";
+}
+
+// Why a command line with a known command and `given` arguments after it is
+// wrong in number, or empty when it is right.
+std::string WrongCount(const std::string& command, std::size_t given) {
+    const bool right = (command == "table" && given == 2) || (command == "save" && given == 3) ||
+                       (command == "open" && (given == 1 || given == 2));
+    if (right) return "";
+    return command + " takes " + ArgumentsOf(command) + "; " + std::to_string(given) + " argument" +
+           (given == 1 ? "" : "s") + " given.";
 }
 
 void Print(const std::vector<std::string>& lines) {
@@ -58,13 +80,17 @@ bool Category(const std::string& text, int& n) {
 int Run(const std::vector<std::string>& args) {
     TDataMod& dm = DataMod;
     const std::string& command = args[0];
+    if (command != "table" && command != "save" && command != "open")
+        return Usage(Quoted(command) + " is not a command: the commands are table, save and open.");
+    if (const std::string why = WrongCount(command, args.size() - 1); !why.empty()) return Usage(why);
     // The file written is the last argument of save and of open with OUT.prn,
     // named as Save group names it; refused before anything is read.
     const bool writes = command == "save" || (command == "open" && args.size() == 3);
     std::string output;
     if (writes) {
         // A folder's name would be written as a hidden ".prn" inside it.
-        if (NamesAFolder(args.back())) return Usage();
+        if (NamesAFolder(args.back()))
+            return Usage(Quoted(args.back()) + " names a folder, not a group file to write.");
         output = GroupFileNameFor(args.back());
         if (TooManyDots(output)) {
             std::cerr << kTooManyDotsMessage << "\n";
@@ -73,7 +99,9 @@ int Run(const std::vector<std::string>& args) {
     }
     if ((command == "table" && args.size() == 3) || (command == "save" && args.size() == 4)) {
         int n = 0;
-        if (!Category(args[1], n)) return Usage();
+        if (!Category(args[1], n))
+            return Usage(Quoted(args[1]) + " is not an output category: N is a whole number from 1 to " +
+                         std::to_string(kGroupCategoryCount) + ".");
         std::vector<std::string> memo;
         if (RunGroupCategory(dm, n, CanonicalPath(args[2]), memo) == GroupGoOutcome::Failed) return 1;
         if (command == "table") {
@@ -86,20 +114,24 @@ int Run(const std::vector<std::string>& args) {
         std::vector<std::string> memo;
         const GroupOpenOutcome outcome = OpenGroupFile(dm, CanonicalPath(args[1]), memo);
         if (outcome == GroupOpenOutcome::CannotRead) return 1;
+        // The window shows such a file's text and says nothing; a script is told.
+        if (outcome == GroupOpenOutcome::NotGroupFile) {
+            std::cerr << NotGroupFileMessage(dm.FileName) << "\n";
+            return 3;
+        }
         Print(memo);
         if (outcome == GroupOpenOutcome::BadContent) return 1;
-        if (outcome == GroupOpenOutcome::NotGroupFile) return 3;
         if (args.size() == 3 && !dm.WriteGroupFile(output)) return 1;
         return 0;
     }
-    return Usage();
+    return 2;  // not reached: every other command line was refused above
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) return Usage();
+    if (args.empty()) return Usage("no command given.");
     if (std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "-h" || a == "--help"; })) {
         std::cout << kUsage;
         return 0;

@@ -33,8 +33,9 @@ constexpr const char* kUsage =
     "                                          input (Ky = 1) as a series\n"
     "       korvane-run -h | --help            this text\n";
 
-int Usage() {
-    std::cerr << kUsage;
+// A wrong command line: what was refused and why, then the usage.
+int Usage(const std::string& why) {
+    std::cerr << "korvane-run: " << why << "\n" << kUsage;
     return 2;
 }
 
@@ -53,13 +54,17 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--series") == 0) {
             series = true;
-        } else if (input.empty() && argv[i][0] != '-') {
+        } else if (argv[i][0] == '\0') {
+            return Usage("an empty argument names no input file.");
+        } else if (argv[i][0] == '-') {
+            return Usage("\"" + std::string(argv[i]) + "\" is not an option.");
+        } else if (input.empty()) {
             input = argv[i];
         } else {
-            return Usage();
+            return Usage("\"" + std::string(argv[i]) + "\" is a second input file; one is run at a time.");
         }
     }
-    if (input.empty()) return Usage();
+    if (input.empty()) return Usage("no input file given.");
 
     InstallTerminationHandlers();
     NoPause noPause;

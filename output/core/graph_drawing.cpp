@@ -184,9 +184,10 @@ private:
             const std::int32_t y = Nearest(kPlotTop + static_cast<Extended>(kPlotHeight) * k / axis.intervals);
             Line({kPlotLeft, y}, {kPlotLeft - 4, y});
             if (k == axis.intervals && !axis.bottomLabel) continue;
-            const std::string& label = labels.at(next++);
-            // Ends 6 pixels left of the axis, centred on the tick.
-            c_.TextOut({kPlotLeft - 6 - c_.TextWidth(label), y - Nearest(c_.TextHeight(label) * 0.5L)}, label);
+            const PlacedText label = PlaceValueLabel(labels.at(next++), sep, c_);
+            // Centred on the tick.
+            c_.TextOut({label.x, y - Nearest(c_.TextHeight(label.text) * 0.5L)}, label.text);
+            texts_.valueLabels.push_back(label);
         }
     }
 
@@ -367,7 +368,7 @@ private:
     const GraphScaling& s_;
     Canvas& c_;
     const NotApplicableRows notApplicable_;
-    GraphTexts texts_;  // the legends and year labels drawn
+    GraphTexts texts_;  // the value-axis labels, legends and year labels drawn
 };
 
 }  // namespace
@@ -449,6 +450,24 @@ std::vector<std::string> ValueAxisLabels(const ValueAxis& axis, char sep) {
         labels.push_back(FormatFixed(value, axis.decimals + 2, axis.decimals, sep));
     }
     return labels;
+}
+
+PlacedText PlaceValueLabel(const std::string& label, char sep, Canvas& canvas) {
+    // Ends 6 pixels left of the axis.
+    const auto placed = [&](const std::string& text) {
+        const std::int32_t width = canvas.TextWidth(text);
+        return PlacedText{0, kPlotLeft - 6 - width, width, text};
+    };
+    PlacedText at = placed(label);
+    if (at.x >= 0) return at;
+    // Cut at the picture's edge, a label would be read as another number.
+    const std::size_t point = label.find(sep);
+    if (point != std::string::npos && label.find_first_not_of('0', point + 1) == std::string::npos) {
+        at = placed(label.substr(0, point));
+        if (at.x >= 0) return at;
+    }
+    at.x = 0;
+    return at;
 }
 
 std::string LegendText(GraphKey key, int column, std::int32_t factor) {

@@ -64,20 +64,29 @@ struct PlacedText {
     bool operator==(const PlacedText& other) const = default;
 };
 
-// The legends and the year labels drawn, in drawing order. A legend stands
+// A value-axis label as drawn on `canvas`, its top left's x and its width:
+// ending 6 pixels left of the axis where it fits in the picture so; one that
+// would start left of the picture loses its decimals where they are all
+// zeros, and where it still does not fit starts at the picture's left edge,
+// whole.
+PlacedText PlaceValueLabel(const std::string& label, char decimalSeparator, Canvas& canvas);
+
+// The value-axis labels, the legends and the year labels drawn, in drawing
+// order (value-axis labels from the top down). A legend stands
 // at its place (85, 135, 185 ...) or a blank's width after the end of the
 // one before it where that would cover it. A year label is drawn only where
 // it stands a blank's width clear of the label drawn before it (the time
 // axis' "0" first), the last year's label always, in place of those before
 // it that it would cover.
 struct GraphTexts {
+    std::vector<PlacedText> valueLabels;
     std::vector<PlacedText> legends;
     std::vector<PlacedText> yearLabels;
 };
 
 // Scales the group and draws its graph on a canvas of kGraphWidth x
-// kGraphHeight; `placed`, when given, receives the legends and year labels
-// drawn. Returns false, without touching the canvas or the scaling state,
+// kGraphHeight; `placed`, when given, receives the value-axis labels, the
+// legends and the year labels drawn. Returns false, without touching the canvas or the scaling state,
 // when GraphHasData is false. Throws RangeError when a value is too large
 // for the pixel arithmetic; the canvas may then be partly drawn.
 bool DrawGraphPicture(GraphGroup& group, GraphScaling& s, Canvas& canvas, char decimalSeparator,

@@ -172,3 +172,8 @@ GroupOpenOutcome OpenGroupFile(TDataMod& dm, const std::string& fileName, std::v
     MarkGroupFileColumns(dm);
     return GroupOpenOutcome::Opened;
 }
+
+std::string NotGroupFileMessage(const std::string& fileName) {
+    return "The file \"" + fileName + "\" is not a group file: it does not begin with the \"Data from: \" line "
+           "that Save group writes.";
+}

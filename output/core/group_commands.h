@@ -51,6 +51,10 @@ enum class GroupOpenOutcome {
     Opened,        // `memo` holds the file's text; the group in hand, its columns marked, is the file's
 };
 
+// What the windowless tools say of a file Group file refuses as no group
+// file (the window says nothing: it shows the file's text).
+std::string NotGroupFileMessage(const std::string& fileName);
+
 // Group file on `fileName`: FileName := that file, its text read into Lines
 // and `memo`, then the group read and its columns marked for the graph.
 // `textRead`, when given, runs once the text is in `memo` and before the group

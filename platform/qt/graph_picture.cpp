@@ -37,6 +37,14 @@ std::string LoadFailure(const std::string& path, const std::string& reason) {
     return "The picture " + Quoted(path) + " could not be opened: " + AsClause(reason) + ".";
 }
 
+// Said where a file is not of a kind that opens, whatever its name claims.
+constexpr const char* kKindsThatOpen =
+    " The pictures that open are Windows bitmaps (.bmp) and JPEG pictures (.jpg, .jpeg).";
+
+// The first bytes every file of the kind begins with.
+bool BeginsAsBitmap(const std::string& bytes) { return bytes.rfind("BM", 0) == 0; }
+bool BeginsAsJpeg(const std::string& bytes) { return bytes.rfind("\xff\xd8", 0) == 0; }
+
 std::string SaveFailure(const std::string& path, const std::string& reason) {
     return "The graph could not be saved in " + Quoted(path) + ": " + AsClause(reason) + ".";
 }
@@ -47,7 +55,7 @@ bool LoadGraphPicture(const std::string& path, QImage& picture, std::string& err
     const std::string ext = Lower(FileExtension(path));
     const bool bitmap = ext == ".bmp";
     if (!bitmap && ext != ".jpg" && ext != ".jpeg") {
-        error = LoadFailure(path, "Unknown picture file extension (" + FileExtension(path) + ")");
+        error = LoadFailure(path, "Unknown picture file extension (" + FileExtension(path) + ")") + kKindsThatOpen;
         return false;
     }
     std::string bytes;
@@ -60,6 +68,7 @@ bool LoadGraphPicture(const std::string& path, QImage& picture, std::string& err
         error = LoadFailure(path, e.what());
         return false;
     }
+    const bool ofItsKind = bitmap ? BeginsAsBitmap(bytes) : BeginsAsJpeg(bytes);
     const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QImage loaded;
     std::string reason;
@@ -70,11 +79,11 @@ bool LoadGraphPicture(const std::string& path, QImage& picture, std::string& err
             return false;
         }
         if (!loaded.loadFromData(data, "BMP") || loaded.isNull()) {
-            error = LoadFailure(path, "Bitmap image is not valid");
+            error = LoadFailure(path, "Bitmap image is not valid") + (ofItsKind ? "" : kKindsThatOpen);
             return false;
         }
     } else if (!DecodeJpegBytes(data, loaded, reason)) {
-        error = LoadFailure(path, reason);
+        error = LoadFailure(path, reason) + (ofItsKind ? "" : kKindsThatOpen);
         return false;
     }
     picture = loaded;

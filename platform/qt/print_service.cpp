@@ -1,5 +1,8 @@
 #include "platform/qt/print_service.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -31,10 +34,17 @@ PrintOutcome LpPrintService::PrintFile(const std::string& path) {
     };
     QProcess lp;
     lp.setStandardInputFile(QProcess::nullDevice());
+    // lp in a process group of its own, so that stopping it stops whatever
+    // it started too.
+    lp.setChildProcessModifier([] { setpgid(0, 0); });
     lp.start(program_, {file});
     if (!lp.waitForStarted())
         return failed(QStringLiteral(": %1 could not be started.").arg(command), kInstallPrintCommand);
     if (!lp.waitForFinished(answerWaitMs_)) {
+        // lp is not yet reaped here (at most a zombie), so its group id is
+        // still its own.
+        const qint64 group = lp.processId();
+        if (group > 0) ::kill(-static_cast<pid_t>(group), SIGKILL);
         lp.kill();
         lp.waitForFinished();
         return failed(QStringLiteral(": %1 gave no answer within %2 seconds and was stopped.")

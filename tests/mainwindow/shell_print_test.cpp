@@ -5,11 +5,14 @@
 // names), and the Print command with a recording printer (nothing to print
 // yet, the result file whatever the Output tab shows, an error).
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QCursor>
@@ -198,6 +201,34 @@ TEST(Printing, ACommandThatCannotStartSaysSo) {
               "The file \"/tmp/run.res\" could not be printed: the print command \"/nonexistent/korvane-print\" "
               "could not be started.\nThe print command comes with the print system's client programs (on "
               "Debian, the package cups-client); once it is installed, Print again.");
+}
+
+// An lp stopped for giving no answer takes what it started with it: here a
+// sleep that would otherwise outlive it by two minutes.
+TEST(Printing, AStoppedLpLeavesNothingItStartedRunning) {
+    RecordingServices services;
+    TempFolder data;
+    FakeLp lp("sleep 120 & echo $! > \"$(dirname \"$0\")/child.txt\"; wait");
+    const PrintOutcome outcome = LpPrintService(QStringLiteral("lp"), 2000).PrintFile(data.File("run.res"));
+    EXPECT_FALSE(outcome.sent);
+    EXPECT_NE(outcome.message.find("gave no answer within 2 seconds and was stopped."), std::string::npos)
+        << outcome.message;
+    const std::string childFile = lp.Folder() + "/child.txt";
+    ASSERT_TRUE(std::filesystem::exists(childFile)) << "the stand-in lp never started its sleep";
+    const std::vector<std::string> child = ReadTextLines(childFile);
+    ASSERT_EQ(child.size(), 1u);
+    // Gone, or a zombie waiting to be reaped by whoever took it over: its
+    // command line is then empty.
+    const std::string cmdline = "/proc/" + child[0] + "/cmdline";
+    const std::string sleeping = std::string("sleep\0" "120\0", 10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    bool running = true;
+    while (running && std::chrono::steady_clock::now() < deadline) {
+        std::ifstream in(cmdline, std::ios::binary);
+        running = std::string(std::istreambuf_iterator<char>(in), {}) == sleeping;
+        if (running) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_FALSE(running) << "lp's sleep (pid " << child[0] << ") still runs 5 seconds after lp was stopped";
 }
 
 // Whatever the name holds, lp gets it whole as its one argument, as an

@@ -6,8 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "output/core/graph_drawing.h"
+#include "output/core/graph_group.h"
+#include "output/core/group_in_hand.h"
+#include "platform/core/decimal_separator.h"
+#include "platform/qt/image_canvas.h"
 #include "tests/mainwindow/road_fixture.h"
 #include "tests/support/held_process.h"
+#include "tests/output/wide_value_group.h"
 #include "tests/support/screenshots.h"
 
 namespace {
@@ -37,6 +43,46 @@ TEST_P(WindowAndTool, SeeGraphDrawsWhatTheToolDraws) {
 
 INSTANTIATE_TEST_SUITE_P(Graphs, WindowAndTool, ::testing::Values(1, 2, 5, 8, 9, 10, 11, 12),
                          [](const auto& info) { return "category_" + std::to_string(info.param); });
+
+using WideLabelsWindowAndTool = GraphFromGroupsTest;
+
+// Value labels wider than the room left of the axis: each is drawn whole
+// inside the picture and reads as its tick's value; the window's bitmap is
+// the tool's.
+TEST_F(WideLabelsWindowAndTool, EveryLabelIsShownWhole) {
+    std::ofstream(Data("zs.prn"), std::ios::binary) << WideValueGroupFile();
+    dialogs.Choose(Data("zs.prn"));
+    MainForm->GroupOpen->trigger();
+    MainForm->ViewGraph_Button->click();
+    ASSERT_TRUE(services.messages.empty()) << Last(services.messages);
+    ASSERT_EQ(CurrentPage(), MainForm->Graphics_TabSheet);
+    SaveShot(MainForm, "graphics_tab_wide_labels");
+
+    GraphGroup g = CopyGroupInHand(DataMod, SeriesPresent);
+    ImageCanvas canvas(kGraphWidth, kGraphHeight);
+    GraphScaling s;
+    GraphTexts placed;
+    ASSERT_TRUE(DrawGraphPicture(g, s, canvas, DecimalSeparator(), &placed));
+    ASSERT_EQ(placed.valueLabels.size(), static_cast<std::size_t>(kWideValueLabelCount));
+    for (int k = 0; k < kWideValueLabelCount; ++k) {
+        const PlacedText& label = placed.valueLabels[static_cast<std::size_t>(k)];
+        SCOPED_TRACE(label.text);
+        EXPECT_GE(label.x, 0);
+        EXPECT_LE(label.x + label.width, 64);
+        std::size_t used = 0;
+        EXPECT_EQ(std::stod(label.text, &used), WideValueLabel(k));
+        EXPECT_EQ(used, label.text.size());
+    }
+#ifdef KORVANE_GRAPH_TOOL
+    SaveGraphAs(Data("window.bmp"));
+    ProgramStart start;
+    start.arguments = {KORVANE_GRAPH_TOOL, Data("zs.prn"), Data("tool.bmp")};
+    HeldProcess tool(start);
+    const int rc = tool.Wait("korvane-graph on the group file to end");
+    ASSERT_TRUE(rc != -1 && WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << rc;
+    EXPECT_EQ(Bytes(Data("window.bmp")), Bytes(Data("tool.bmp")));
+#endif
+}
 
 TEST_F(GraphFromGroupsTest, SeeGraphLeavesTheGroupInHandAsItWas) {
     OpenResult("year_by_year");

@@ -382,11 +382,13 @@ TEST_F(GraphicsPageTest, PicturesThatCannotBeReadLeaveThePictureHeld) {
     std::ofstream(Data("picture.xyz")) << "x";
     OpenGraph(Data("text.bmp"));
     EXPECT_EQ(Last(services.messages),
-              "The picture \"" + Data("text.bmp") + "\" could not be opened: bitmap image is not valid.");
+              "The picture \"" + Data("text.bmp") + "\" could not be opened: bitmap image is not valid."
+              " The pictures that open are Windows bitmaps (.bmp) and JPEG pictures (.jpg, .jpeg).");
     EXPECT_EQ(Picture(), drawn);
     OpenGraph(Data("picture.xyz"));
     EXPECT_EQ(Last(services.messages), "The picture \"" + Data("picture.xyz") +
-                                           "\" could not be opened: unknown picture file extension (.xyz).");
+                                           "\" could not be opened: unknown picture file extension (.xyz)."
+                                           " The pictures that open are Windows bitmaps (.bmp) and JPEG pictures (.jpg, .jpeg).");
     EXPECT_EQ(Picture(), drawn);
     std::ofstream(Data("broken.jpg")) << "\xff\xd8\xff";
     OpenGraph(Data("broken.jpg"));

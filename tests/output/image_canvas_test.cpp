@@ -145,9 +145,11 @@ TEST(GraphPicture, UnknownExtensionsAndEmptyBitmapsAreRefused) {
     std::string error;
     EXPECT_FALSE(LoadGraphPicture(tmp.File("x.gif"), held, error));
     EXPECT_EQ(error, "The picture \"" + tmp.File("x.gif") +
-                         "\" could not be opened: unknown picture file extension (.gif).");
+                         "\" could not be opened: unknown picture file extension (.gif)."
+                         " The pictures that open are Windows bitmaps (.bmp) and JPEG pictures (.jpg, .jpeg).");
     EXPECT_FALSE(LoadGraphPicture(tmp.File("empty.bmp"), held, error));
-    EXPECT_EQ(error, "The picture \"" + tmp.File("empty.bmp") + "\" could not be opened: bitmap image is not valid.");
+    EXPECT_EQ(error, "The picture \"" + tmp.File("empty.bmp") + "\" could not be opened: bitmap image is not valid."
+                     " The pictures that open are Windows bitmaps (.bmp) and JPEG pictures (.jpg, .jpeg).");
     EXPECT_EQ(held.pixel(0, 0), qRgb(0, 255, 0));
 }
 
@@ -173,7 +175,8 @@ TEST(GraphPicture, CutBitmapsAndJpegPicturesFailInOneForm) {
     tmp.Write("text.jpg", "this is no JPEG");
     EXPECT_FALSE(LoadGraphPicture(tmp.File("text.jpg"), held, error));
     EXPECT_EQ(error, "The picture \"" + tmp.File("text.jpg") +
-                         "\" could not be opened: not a JPEG file, starts with 0x74 0x68.");
+                         "\" could not be opened: not a JPEG file, starts with 0x74 0x68."
+                         " The pictures that open are Windows bitmaps (.bmp) and JPEG pictures (.jpg, .jpeg).");
     EXPECT_FALSE(LoadGraphPicture(tmp.File("none.jpg"), held, error));
     EXPECT_EQ(error, "The picture \"" + tmp.File("none.jpg") + "\" could not be opened: file not found.");
     EXPECT_EQ(held.pixel(0, 0), qRgb(0, 255, 0));

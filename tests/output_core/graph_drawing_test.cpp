@@ -1,6 +1,7 @@
 // The graph drawn on the recording canvas: the order and coordinates of the
 // titles, axis labels, ticks, legends and curves for a few groups, the
 // decisions taken before anything is drawn, and the group in hand left as it was.
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,67 @@ INSTANTIATE_TEST_SUITE_P(
         BottomCase{"efficiency", MakeGraphGroup("FfA", 6, 2, 2, {{1, {80, 85, 90, 70}}}),
                    {"100", "80", "60", "40", "20"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct WideLabelCase {
+    const char* label;
+    char separator;
+    const char* shown;
+    std::int32_t x;
+};
+
+void PrintTo(const WideLabelCase& c, std::ostream* os) { *os << c.label; }
+
+class ValueLabelPlace : public ::testing::TestWithParam<WideLabelCase> {};
+
+// On the recording canvas a character is 6 pixels wide: ending at x = 64, a
+// label of more than 10 characters would start left of the picture and lose
+// its first digits.
+TEST_P(ValueLabelPlace, EndsLeftOfTheAxisOrIsShownWhole) {
+    const WideLabelCase& c = GetParam();
+    RecordingCanvas canvas;
+    const PlacedText placed = PlaceValueLabel(c.label, c.separator, canvas);
+    EXPECT_EQ(placed.text, c.shown);
+    EXPECT_EQ(placed.x, c.x);
+    EXPECT_EQ(placed.width, canvas.TextWidth(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, ValueLabelPlace,
+    ::testing::Values(WideLabelCase{"9.0", '.', "9.0", 46},
+                      // Ten characters still fit, from x = 4.
+                      WideLabelCase{"24200000.0", '.', "24200000.0", 4},
+                      WideLabelCase{"2420000.50", '.', "2420000.50", 4},
+                      // Its zero decimals dropped, the same number fits.
+                      WideLabelCase{"242000000.0", '.', "242000000", 10},
+                      WideLabelCase{"24200000.00", '.', "24200000", 16},
+                      WideLabelCase{"-24200000.0", '.', "-24200000", 10},
+                      WideLabelCase{"242000000,0", ',', "242000000", 10},
+                      // A point is no decimal separator under a comma.
+                      WideLabelCase{"242000000.0", ',', "242000000.0", 0},
+                      // Decimals that count, or none to drop: whole from the picture's edge.
+                      WideLabelCase{"242000000.5", '.', "242000000.5", 0},
+                      WideLabelCase{"24200000000", '.', "24200000000", 0},
+                      WideLabelCase{"24200000000.0", '.', "24200000000", 0}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* p = info.param.label; *p; ++p) name += std::isdigit(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name + (info.param.separator == ',' ? "_under_a_comma" : "") + "_" + std::to_string(info.index);
+    });
+
+// Salt storage to 220 million: every label drawn inside the picture, each
+// the value of its tick.
+TEST(GraphDrawing, WideValueLabelsStayInsideThePicture) {
+    RecordingCanvas c = Drawn(MakeGraphGroup("Zs", 6, 1, 4, {{6, {1e7, 5e7, 1e8, 2.2e8}}}));
+    const std::vector<std::string> labels = TextsBetween(c, 65);
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.front(), "242000000");
+    for (const std::string& label : labels) {
+        const CanvasOp* op = c.FindText(label);
+        ASSERT_NE(op, nullptr);
+        EXPECT_GE(op->from.x, 0) << label;
+        EXPECT_EQ(op->from.x + c.TextWidth(label), 64) << label;
+    }
+}
 
 TEST(GraphDrawing, EfficiencyTicksAndLabels) {
     const RecordingCanvas c = Drawn(MakeGraphGroup("FfA", 6, 2, 2, {{1, {80, 85, 90, 70}}}));

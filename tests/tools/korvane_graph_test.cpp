@@ -12,6 +12,7 @@
 
 #include "output/core/line_words.h"
 #include "tests/output/hostile_jpeg.h"
+#include "tests/output/wide_value_group.h"
 #include "tests/tools/tool_run.h"
 
 #if defined(KORVANE_GRAPH_TOOL) && defined(KORVANE_GROUP_TOOL)
@@ -126,7 +127,7 @@ TEST_F(KorvaneGraph, RefusalsAndTheirStatus) {
     EXPECT_EQ(r.out, "");
     r = Graph("missing.prn out.bmp");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "File does not exist, please select another one,\n");
+    EXPECT_EQ(r.err, "File does not exist, please select another one,\n\"" + tmp.File("missing.prn") + "\"\n");
     r = Graph("--category 1 missing.res out.bmp");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "The file \"" + tmp.File("missing.res") + "\" does not exist. A result file is written by a "
@@ -188,6 +189,28 @@ TEST_F(KorvaneGraph, NinetyNineYearsOfLegendsAndYearLabelsNeverCoverOneAnother) 
     EXPECT_EQ(legends[2][4], "LrU*1000");
 }
 
+// Labels of eight digits and more: each reads as the value of its tick,
+// whole, in the --axes output as in the bitmap.
+TEST_F(KorvaneGraph, WideValueLabelsReadAsTheirValues) {
+    tmp.Write("zs.prn", WideValueGroupFile());
+    const ToolRun r = Graph("--axes zs.prn");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = AxesLines(r.out, "labels");
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].size(), 2u);
+    std::vector<std::string> labels;
+    std::istringstream in(lines[0][1]);
+    for (std::string label; std::getline(in, label, '|');) labels.push_back(label);
+    ASSERT_EQ(labels.size(), static_cast<std::size_t>(kWideValueLabelCount)) << lines[0][1];
+    for (int k = 0; k < kWideValueLabelCount; ++k) {
+        std::size_t used = 0;
+        EXPECT_EQ(std::stod(labels[k], &used), WideValueLabel(k)) << labels[k];
+        EXPECT_EQ(used, labels[k].size()) << labels[k];
+    }
+    EXPECT_EQ(Graph("zs.prn zs.bmp").status, 0);
+    EXPECT_EQ(FileBytes(tmp.File("zs.bmp")).substr(0, 2), "BM");
+}
+
 TEST_F(KorvaneGraph, OpenSavesAPictureAsSaveGraphDoes) {
     const std::string res = Example();
     ASSERT_EQ(Graph("--category 1 " + res + " drawn.bmp").status, 0);
@@ -221,7 +244,7 @@ TEST_F(KorvaneGraph, OpenSavesAPictureAsSaveGraphDoes) {
                      "than 10000 pixels a side.\n");
     r = Graph("--open missing.bmp out.bmp");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "File does not exist, please select another one,\n");
+    EXPECT_EQ(r.err, "File does not exist, please select another one,\n\"missing.bmp\"\n");
     EXPECT_FALSE(std::filesystem::exists(tmp.File("out.bmp")));
     for (const char* bad : {"--open", "--open a.bmp", "--open a.bmp b.bmp c.bmp", "--open --category 1 a.bmp b.bmp",
                             "--axes --open a.bmp b.bmp"}) {

@@ -4,6 +4,7 @@
 // of each failure.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -64,7 +65,9 @@ TEST_F(KorvaneGroup, SaveThenOpenPrintsTheFileAndSavesItAgainUnchanged) {
     EXPECT_EQ(FileBytes(tmp.File("freq.prn")), FileBytes(tmp.File("two_seasons_drains_reuse.frq")));
     const ToolRun refused = Run("open freq.prn");
     EXPECT_EQ(refused.status, 3);
-    EXPECT_EQ(refused.err, "");
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "The file \"" + tmp.File("freq.prn") + "\" is not a group file: it does not begin "
+                           "with the \"Data from: \" line that Save group writes.\n");
 }
 
 TEST_F(KorvaneGroup, RotationKeyThreeShowsC3StarUnderItsName) {
@@ -167,7 +170,8 @@ TEST_F(KorvaneGroup, SaveFollowsSaveGroupsNameRules) {
 
 // The three tools alike: -h and --help, wherever they stand, print a usage
 // that lists them on standard output; a wrong command line prints it on
-// standard error, exits 2 and leaves nothing behind.
+// standard error after a line that says why, exits 2 and leaves nothing
+// behind.
 TEST(ToolUsage, HelpGoesToStandardOutputAWrongCommandLineToStandardError) {
     struct Case {
         const char* tool;
@@ -203,7 +207,10 @@ TEST(ToolUsage, HelpGoesToStandardOutputAWrongCommandLineToStandardError) {
             const ToolRun r = RunTool(c.tool, wrong, tmp);
             EXPECT_EQ(r.status, 2);
             EXPECT_EQ(r.out, "");
-            EXPECT_EQ(r.err, usage);
+            const std::string why = std::string("korvane-") + (std::strrchr(c.tool, '-') + 1) + ": ";
+            EXPECT_EQ(r.err.rfind(why, 0), 0u) << r.err;
+            ASSERT_GT(r.err.size(), usage.size());
+            EXPECT_EQ(r.err.substr(r.err.find('\n') + 1), usage);
         }
         // Only the two files the runs' output went to.
         std::vector<std::string> left;

@@ -54,7 +54,7 @@ TEST(KorvaneRunUsage, AWrongCommandLineAndARefusedInputBothExitTwo) {
     const ToolRun wrong = RunTool(KORVANE_RUN_TOOL, "--what x.inp", tmp);
     EXPECT_EQ(wrong.status, 2);
     EXPECT_EQ(wrong.out, "");
-    EXPECT_EQ(wrong.err.rfind("usage: korvane-run", 0), 0u) << wrong.err;
+    EXPECT_EQ(wrong.err.rfind("korvane-run: \"--what\" is not an option.\nusage: korvane-run", 0), 0u) << wrong.err;
 
     // No pore space in the root zone.
     CopyExample("annual_no_drains.inp", tmp, "bad.inp");
