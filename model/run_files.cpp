@@ -4,7 +4,6 @@
 
 #include "platform/core/file_replacement.h"
 #include "platform/core/file_system.h"
-#include "platform/core/termination.h"
 
 namespace {
 
@@ -45,7 +44,6 @@ void TRunFiles::FinishAll() {
 }
 
 void TRunFiles::PutInPlace() {
-    const SignalsHeldBack held;
     if (!append_) {
         // No marker of an earlier run stays beside this run's result, and the
         // earlier frequency file goes before the result file is replaced.

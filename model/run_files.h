@@ -31,8 +31,9 @@ public:
     // Opens the marker file `name`, written whole.
     void OpenMarker(const std::string& name);
 
-    // Puts the call's files in place, with the three signals held back so
-    // that a Ctrl-C cannot stop it half-way. Every file is complete and on the
+    // Puts the call's files in place. It runs inside the run driver's
+    // TerminationDeferred, so a Ctrl-C cannot stop it half-way: the signal is
+    // only noted until the call has ended. Every file is complete and on the
     // disk first. Then the earlier files of the run's name that this call
     // does not leave standing go, the marker first, before the new result
     // file takes the name: whenever the process dies, the files under the
@@ -40,8 +41,8 @@ public:
     // the others removed, never a mix of two runs. `beforeCommit` runs once
     // the files are complete and before any is put in place (the warning
     // list is written beside its name then); the list takes its name last,
-    // inside the held signals, so that an undone run leaves no list of its
-    // own. Throws InOutError (the files undone).
+    // with the run's files, so that an undone run leaves no list of its own.
+    // Throws InOutError (the files undone).
     template <typename Before>
     void Commit(Before beforeCommit) {
         FinishAll();

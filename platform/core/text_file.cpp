@@ -112,6 +112,7 @@ void TextWriter::Open(const std::string& path, Mode mode, const FileIdentity& ex
                 if (expected.Known()) throw FileChangedError(path, FileChangedError::Kind::Gone);
                 Fail(ENOENT);
             }
+            // Refused before anything is computed or written: a series' other file, still its own, is not touched.
             if (expected.Known() && !(now == expected)) throw FileChangedError(path);
             expected_ = expected;
             held_.clear();

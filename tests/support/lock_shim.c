@@ -37,6 +37,15 @@
  *                               process stops itself (SIGSTOP); after SIGCONT
  *                               the write goes ahead.
  *
+ *   KORVANE_SHIM_STOP_AFTER_RENAME=N
+ *                               just after the process's N-th call (N >= 1)
+ *                               of rename, renameat or renameat2 has
+ *                               returned, whether it succeeded or not, the
+ *                               process stops itself (SIGSTOP), so that a
+ *                               test can act between a file taking its name
+ *                               and what the process does next; after
+ *                               SIGCONT it goes on (see the end of the file).
+ *
  * The variables pass on to child processes like LD_PRELOAD itself, and each
  * process counts its own renames. */
 #define _GNU_SOURCE
@@ -52,6 +61,8 @@
 #include <unistd.h>
 
 static void *Next(const char *name) { return dlsym(RTLD_NEXT, name); }
+
+static void AfterRename(void);
 
 static int IsVariable(const char *name, const char *value) {
     const char *set = getenv(name);
@@ -233,6 +244,7 @@ int rename(const char *from, const char *to) {
     BeginRenameRecord(&record, AT_FDCWD, from, AT_FDCWD, to);
     const int result = real(from, to);
     EndRenameRecord(&record, result);
+    AfterRename();
     return result;
 }
 
@@ -248,6 +260,7 @@ int renameat(int fromDir, const char *from, int toDir, const char *to) {
     BeginRenameRecord(&record, fromDir, from, toDir, to);
     const int result = real(fromDir, from, toDir, to);
     EndRenameRecord(&record, result);
+    AfterRename();
     return result;
 }
 
@@ -263,6 +276,7 @@ int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned
     BeginRenameRecord(&record, fromDir, from, toDir, to);
     const int result = real(fromDir, from, toDir, to, flags);
     EndRenameRecord(&record, result);
+    AfterRename();
     return result;
 }
 
@@ -299,4 +313,19 @@ ssize_t write(int fd, const void *buffer, size_t count) {
         return -1;
     }
     return real(fd, buffer, count);
+}
+
+/* The stop after the N-th rename (KORVANE_SHIM_STOP_AFTER_RENAME): its own
+ * count of the calls, apart from the stop before one; errno is kept. */
+static void AfterRename(void) {
+    static unsigned long count = 0;
+    const unsigned long call = __atomic_add_fetch(&count, 1, __ATOMIC_SEQ_CST);
+    const char *stopAfter = getenv("KORVANE_SHIM_STOP_AFTER_RENAME");
+    if (stopAfter == NULL || *stopAfter == '\0') return;
+    char *end = NULL;
+    const unsigned long n = strtoul(stopAfter, &end, 10);
+    if (*end != '\0' || n == 0 || n != call) return;
+    const int savedErrno = errno;
+    raise(SIGSTOP);
+    errno = savedErrno;
 }

@@ -23,14 +23,18 @@
 namespace {
 
 const std::vector<std::string> kRunFiles = {"x.res", "x.frq", "x.trf"};
+// The start-up folder's lists, which take their names with the run's files.
+const std::vector<std::string> kLists = {"Error.lst", "Warning.lst"};
 
 std::string Example(const std::string& name) { return std::string(KORVANE_SOURCE_DIR) + "/examples/" + name; }
 
-// What stands under the run's name: each file's bytes, or nothing.
+// What stands under the run's name and the lists' names: each file's bytes, or nothing.
 using FileSet = std::map<std::string, std::optional<std::string>>;
 FileSet Files(const TempFolder& tmp) {
     FileSet set;
-    for (const std::string& name : kRunFiles) {
+    std::vector<std::string> names = kRunFiles;
+    names.insert(names.end(), kLists.begin(), kLists.end());
+    for (const std::string& name : names) {
         if (std::filesystem::exists(tmp.File(name))) {
             set[name] = FileBytes(tmp.File(name));
         } else {
@@ -62,24 +66,31 @@ FileSet EarlierRun(const TempFolder& tmp) {
     return Files(tmp);
 }
 
-// Whether every file present is `run`'s own.
+// Whether every one of the run's files present is `run`'s own.
 bool AllFrom(const FileSet& state, const FileSet& run) {
-    for (const auto& [name, bytes] : state)
-        if (bytes && bytes != run.at(name)) return false;
+    for (const std::string& name : kRunFiles)
+        if (state.at(name) && state.at(name) != run.at(name)) return false;
     return true;
 }
 
 // A run in one go puts its error list in place (rename 1), then commits the
-// result, frequency and marker files (renames 2 to 4) and its warning list
-// (rename 5). Killed before each of the first four, the name holds one run's
-// files; the earlier frequency file and marker are gone before the new
-// result file takes the name. The next run of x completes and removes the
-// killed run's temporary files.
+// result, frequency and marker files (renames 2 to 4) and, last, its warning
+// list (rename 5). Killed before each, the name holds one run's files; the
+// earlier frequency file and marker are gone before the new result file takes
+// the name; each list is the earlier one, whole, until its own rename, and the
+// warning list stays the earlier run's until all the run's files are in
+// place. The next run of x completes and removes the killed run's temporary
+// files.
 TEST(KilledCommit, TheFilesUnderTheNameAreAlwaysOneRunsOnly) {
-    for (int renames = 1; renames <= 4; ++renames) {
+    // Another run's error list, so that the error list's own rename shows.
+    const std::string theirErrors = " THE FOLLOWING ERRORS WERE FOUND IN THE INPUT FILE:\r\n\r\n another run's\r\n";
+    for (int renames = 1; renames <= 5; ++renames) {
         SCOPED_TRACE("killed before rename " + std::to_string(renames));
         TempFolder tmp;
-        const FileSet earlier = EarlierRun(tmp);
+        FileSet earlier = EarlierRun(tmp);
+        ASSERT_TRUE(earlier.at("Warning.lst"));
+        tmp.Write("Error.lst", theirErrors);
+        earlier["Error.lst"] = theirErrors;
         RunnerProcess killed(tmp.Path(), {"x.inp"}, {{"STOP_AT_RENAME", std::to_string(renames)}});
         ASSERT_TRUE(killed.WaitStopped()) << killed.Err();
         killed.Kill();
@@ -95,17 +106,23 @@ TEST(KilledCommit, TheFilesUnderTheNameAreAlwaysOneRunsOnly) {
         RunnerProcess next(tmp.Path(), {"x.inp"});
         ASSERT_EQ(next.ExitStatus(), 0) << next.Err();
         const FileSet fresh = Files(tmp);
+        ASSERT_NE(fresh.at("Warning.lst"), earlier.at("Warning.lst"));
         EXPECT_TRUE(Temporaries(tmp).empty());
         EXPECT_TRUE(AllFrom(left, earlier) || AllFrom(left, fresh));
         // Exactly: killed before its error list, the earlier run's; then, once the
         // earlier marker and frequency file are gone, one result file alone;
-        // then the new run's files as they take their names.
+        // then the new run's files as they take their names, the warning list last.
         const std::optional<std::string> none;
         const FileSet expected[] = {
             earlier,
-            {{"x.res", earlier.at("x.res")}, {"x.frq", none}, {"x.trf", none}},
-            {{"x.res", fresh.at("x.res")}, {"x.frq", none}, {"x.trf", none}},
-            {{"x.res", fresh.at("x.res")}, {"x.frq", fresh.at("x.frq")}, {"x.trf", none}},
+            {{"x.res", earlier.at("x.res")}, {"x.frq", none}, {"x.trf", none},
+             {"Error.lst", fresh.at("Error.lst")}, {"Warning.lst", earlier.at("Warning.lst")}},
+            {{"x.res", fresh.at("x.res")}, {"x.frq", none}, {"x.trf", none},
+             {"Error.lst", fresh.at("Error.lst")}, {"Warning.lst", earlier.at("Warning.lst")}},
+            {{"x.res", fresh.at("x.res")}, {"x.frq", fresh.at("x.frq")}, {"x.trf", none},
+             {"Error.lst", fresh.at("Error.lst")}, {"Warning.lst", earlier.at("Warning.lst")}},
+            {{"x.res", fresh.at("x.res")}, {"x.frq", fresh.at("x.frq")}, {"x.trf", fresh.at("x.trf")},
+             {"Error.lst", fresh.at("Error.lst")}, {"Warning.lst", earlier.at("Warning.lst")}},
         };
         EXPECT_EQ(left, expected[renames - 1]);
     }
