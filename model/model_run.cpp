@@ -8,6 +8,7 @@
 #include "model/model.h"
 #include "model/run_state.h"
 #include "platform/core/extended.h"
+#include "platform/core/file_replacement.h"
 #include "platform/core/file_system.h"
 #include "platform/core/services.h"
 #include "platform/core/termination.h"
@@ -23,13 +24,12 @@ TWarningList& WarnFile = ModelRun.warnings;
 namespace {
 
 // Removes the current folder's list `name` while it is still the file
-// `own` records, and forgets it either way.
+// `own` records, also when another run's list lands meanwhile, and forgets
+// it either way.
 void RemoveOwnList(const char* name, FileIdentity& own) {
-    if (!own.Known()) return;
-    FileIdentity now;
-    const bool same = IdentityOfPath(name, now) && now == own;
+    const FileIdentity recorded = own;
     own = {};
-    if (same && !DeleteFile(name)) throw InOutError(IoCause::AccessDenied, name);
+    if (RemoveIfStillOwn(name, recorded) == OwnRemoval::Failed) throw InOutError(IoCause::AccessDenied, name);
 }
 
 }  // namespace
