@@ -190,7 +190,8 @@ void StopWhenTerminationRequested() {
 }
 
 // A later year of a series found one of its files replaced, changed or gone,
-// or the name led to another file once the year was added.
+// or the name led to another file once the year was added, or another
+// program cut the file or added to it while the year was added.
 [[noreturn]] void RefuseChangedSeriesFile(const FileChangedError& e) {
     const int year = RunState.YearsDone + 1;
     const std::string which = e.Path() == ResFile.Path() ? "result file " : "frequency file ";
@@ -208,6 +209,11 @@ void StopWhenTerminationRequested() {
                                          " was added to it: the year went into a file that no longer has that "
                                          "name, so it was taken out again and not counted. The series ends, "
                                          "and the file now under that name was left as it is.");
+        case FileChangedError::Kind::ChangedWhileWritten:
+            throw SeriesFileChangedError("The " + which + e.Path() +
+                                         " was changed by another program while year " + next +
+                                         " was added to it: the year was taken out again and not counted. The "
+                                         "series ends, and the file was left as the other program left it.");
         case FileChangedError::Kind::Changed:
             break;
     }
