@@ -229,8 +229,7 @@ OwnRemoval RemoveIfStillOwn(const std::string& path, const FileIdentity& own) {
         ::close(fd);
         return OwnRemoval::NotOwn;
     }
-    // A crash at any step leaves another run's list under its name or under this
-    // process's aside name, which the next writer of the name puts back unless a newer list has taken it.
+    // Safe order: a crash at any step leaves another run's list under its name or aside, where the next run finds it.
     const std::string aside = TemporaryName(path, kAsideEnd);
     if (std::rename(path.c_str(), aside.c_str()) != 0) {
         const int err = errno;
@@ -241,7 +240,8 @@ OwnRemoval RemoveIfStillOwn(const std::string& path, const FileIdentity& own) {
     // What was moved is the file looked at when it has its number (the move
     // itself changes the change time).
     struct stat moved {};
-    const bool same = ::stat(aside.c_str(), &moved) == 0 && static_cast<unsigned long long>(moved.st_dev) == now.device &&
+    const bool same = ::stat(aside.c_str(), &moved) == 0 &&
+                      static_cast<unsigned long long>(moved.st_dev) == now.device &&
                       static_cast<unsigned long long>(moved.st_ino) == now.inode;
     ::close(fd);
     if (same) {

@@ -167,8 +167,9 @@ TEST(OwnListRemoval, ARemovalKilledMidwayLosesNoOtherRunsList) {
     TempFolder tmp;
     tmp.Write("Error.lst", "own list\r\n");
     {
-        SpawnedProgram probe(RemovingOwnList(), UnderTheShim(kFileSystems[0], {{"KORVANE_SHIM_STOP_TAKING", "Error.lst"},
-                                                                               {"KORVANE_SHIM_STOP_AT_RENAME", "2"}}));
+        const auto stops = UnderTheShim(kFileSystems[0], {{"KORVANE_SHIM_STOP_TAKING", "Error.lst"},
+                                                          {"KORVANE_SHIM_STOP_AT_RENAME", "2"}});
+        SpawnedProgram probe(RemovingOwnList(), stops);
         int signal = 0;
         ASSERT_TRUE(probe.WaitStopped(signal)) << "the removal never came to take the name";
         LandList(tmp, "another run's list\r\n");

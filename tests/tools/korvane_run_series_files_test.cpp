@@ -221,7 +221,8 @@ TEST(SeriesAppend, AFileCutOrAddedToDuringTheYearsWriteRefusesTheYear) {
         TempFolder tmp;
         std::filesystem::copy_file(Example("year_by_year.inp"), tmp.File("s.inp"));
         // Rename 5 puts year 2's error list in place: both files hold year 1 then.
-        RunnerProcess series(tmp.Path(), {"--series", "s.inp"}, {{"STOP_AT_RENAME", "5"}, {c.stop, result ? "1" : "2"}});
+        RunnerProcess series(tmp.Path(), {"--series", "s.inp"},
+                             {{"STOP_AT_RENAME", "5"}, {c.stop, result ? "1" : "2"}});
         ASSERT_TRUE(series.WaitStopped()) << series.Err();
         std::map<std::string, std::string> firstYear;
         for (const std::string f : {"s.res", "s.frq"}) firstYear[f] = FileBytes(tmp.File(f));
