@@ -77,10 +77,11 @@ test-main: build
 # machine sees them: a preloaded flock refuses an exclusive lock on a regular
 # file not open for writing, and grants a lock on a folder that excludes
 # nothing. The locks the program takes (its temporary files', to tell a live
-# writer's from a dead one's) must hold there too.
+# writer's from a dead one's) must hold there too. As on an NFS client,
+# renameat2 refuses its flags (RENAME_NOREPLACE).
 test-network: build
 	cd $(BUILD) && LD_PRELOAD=$(abspath $(BUILD))/tests/libkorvane_lock_shim.so KORVANE_SHIM_FLOCK=nfs \
-	  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	  KORVANE_SHIM_RENAME_FLAGS=einval QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: setup
 	$(call CONFIGURE,$(ASAN_BUILD),$(SANITIZE_OPTIONS))

@@ -12,6 +12,7 @@
 #include "model/run_driver.h"
 #include "model/run_state.h"
 #include "platform/core/extended.h"
+#include "platform/core/file_replacement.h"
 #include "platform/core/file_system.h"
 #include "platform/core/number_text.h"
 #include "platform/core/services.h"
@@ -22,17 +23,17 @@ TModelRun ModelRun;
 namespace {
 
 // Removes the current folder's list `name` while it is still the file
-// `own` records, and forgets it either way.
+// `own` records, also when another run's list lands meanwhile, and forgets
+// it either way.
 void RemoveOwnList(const char* name, FileIdentity& own) {
-    if (!own.Known()) return;
-    FileIdentity now;
-    const bool same = IdentityOfPath(name, now) && now == own;
+    const FileIdentity recorded = own;
     own = {};
-    if (same && !DeleteFile(name)) throw InOutError(IoCause::AccessDenied, name);
+    if (RemoveIfStillOwn(name, recorded) == OwnRemoval::Failed) throw InOutError(IoCause::AccessDenied, name);
 }
 
 // A later year of a series found one of its files replaced, changed or gone,
-// or the name led to another file once the year was added.
+// or the name led to another file once the year was added, or another
+// program cut the file or added to it while the year was added.
 [[noreturn]] void RefuseChangedSeriesFile(const FileChangedError& e) {
     const int year = RunState.YearsDone + 1;
     const std::string which = e.Path() == ResFile.Path() ? "result file " : "frequency file ";
@@ -50,6 +51,11 @@ void RemoveOwnList(const char* name, FileIdentity& own) {
                                          " was added to it: the year went into a file that no longer has that "
                                          "name, so it was taken out again and not counted. The series ends, "
                                          "and the file now under that name was left as it is.");
+        case FileChangedError::Kind::ChangedWhileWritten:
+            throw SeriesFileChangedError("The " + which + e.Path() +
+                                         " was changed by another program while year " + next +
+                                         " was added to it: the year was taken out again and not counted. The "
+                                         "series ends, and the file was left as the other program left it.");
         case FileChangedError::Kind::Changed:
             break;
     }

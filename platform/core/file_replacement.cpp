@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,12 +16,15 @@
 #include <string>
 
 #include "platform/core/file_system.h"
+#include "platform/core/termination.h"
 
 namespace {
 
 // Longest name a folder entry may have.
 constexpr std::size_t kMaxNameLength = NAME_MAX;
 constexpr char kTemporaryEnd[] = ".tmp";
+// A file RemoveIfStillOwn has moved aside to look at it.
+constexpr char kAsideEnd[] = ".aside";
 
 // The name part a temporary of a file named `name` starts with, when its tail
 // (".<pid>-<n>.tmp") is `tailLength` long. A name too long to take the tail is
@@ -35,15 +39,15 @@ std::string TemporaryStem(const std::string& name, std::size_t tailLength) {
     return name.substr(0, kMaxNameLength - tailLength - (sizeof mark - 1)) + mark;
 }
 
-// Temporary names are told apart by the process and a counter, so two
-// programs writing into one folder never share one.
-std::string TemporaryName(const std::string& target) {
+// Temporary names (and the names of files moved aside) are told apart by the
+// process and a counter, so two programs writing into one folder never share one.
+std::string TemporaryName(const std::string& target, const char* end = kTemporaryEnd) {
     static unsigned long counter = 0;
     std::string tail(1, '.');
     tail += std::to_string(::getpid());
     tail += '-';
     tail += std::to_string(++counter);
-    tail += kTemporaryEnd;
+    tail += end;
     return FileFolder(target) + TemporaryStem(FileNamePart(target), tail.size()) + tail;
 }
 
@@ -58,11 +62,12 @@ std::optional<unsigned long long> NumberBefore(const std::string& s, std::size_t
     return value;
 }
 
-// The process of `entry` when it is a temporary that TemporaryName could have
-// made for a file named `name`.
-std::optional<pid_t> TemporaryOwner(const std::string& entry, const std::string& name) {
-    const std::size_t endLength = sizeof kTemporaryEnd - 1;
-    if (entry.size() <= endLength || entry.compare(entry.size() - endLength, endLength, kTemporaryEnd) != 0) {
+// The process of `entry` when it is a name that TemporaryName could have made
+// for a file named `name`, with the end `end`.
+std::optional<pid_t> TemporaryOwner(const std::string& entry, const std::string& name,
+                                    const std::string& end = kTemporaryEnd) {
+    const std::size_t endLength = end.size();
+    if (entry.size() <= endLength || entry.compare(entry.size() - endLength, endLength, end) != 0) {
         return std::nullopt;
     }
     std::size_t at = entry.size() - endLength;
@@ -84,10 +89,33 @@ bool LocksUnavailable(int err) {
     return err == ENOLCK || err == EOPNOTSUPP || err == ENOTSUP || err == EINVAL || err == EBADF;
 }
 
+// Puts the file `aside` under the name `path` while no file stands there;
+// false with errno EEXIST when one does.
+bool PutBackUnlessTaken(const std::string& aside, const std::string& path) {
+    if (::renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOTSUP) return false;
+    // Without the flag (an NFS client), a hard link takes a name only while it is free as well.
+    if (::link(aside.c_str(), path.c_str()) == 0) {
+        (void)::unlink(aside.c_str());
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    // Neither (no hard links either): the name is looked at first, and a file
+    // landing in between is the one replaced.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(aside.c_str(), path.c_str()) == 0;
+}
+
 // Removes the temporary at `path` left by `owner`, when that process no
 // longer runs here and no open of the file holds it locked (a run on another
-// machine sharing the folder).
-void RemoveWhenStale(const std::string& path, pid_t owner) {
+// machine sharing the folder). Given `putBackAs`, the file is one moved aside
+// from that name: it goes back there, and is removed only when a newer file
+// has taken the name.
+void RemoveWhenStale(const std::string& path, pid_t owner, const std::string* putBackAs = nullptr) {
     // EPERM: it runs, under another user.
     if (owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH) return;
     // For writing, as a lock on a network file system needs; never through a
@@ -100,7 +128,9 @@ void RemoveWhenStale(const std::string& path, pid_t owner) {
     // Only the very file looked at, should its name have been taken meanwhile.
     if (unlocked && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::lstat(path.c_str(), &named) == 0 &&
         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
-        (void)::unlink(path.c_str());
+        if (putBackAs == nullptr || (!PutBackUnlessTaken(path, *putBackAs) && errno == EEXIST)) {
+            (void)::unlink(path.c_str());
+        }
     }
     ::close(fd);
 }
@@ -125,7 +155,11 @@ void RemoveStaleTemporaries(const std::string& target) {
     const std::string name = FileNamePart(target);
     if (DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str())) {
         while (const dirent* entry = ::readdir(dir)) {
-            if (const auto owner = TemporaryOwner(entry->d_name, name)) RemoveWhenStale(folder + entry->d_name, *owner);
+            if (const auto owner = TemporaryOwner(entry->d_name, name)) {
+                RemoveWhenStale(folder + entry->d_name, *owner);
+            } else if (const auto mover = TemporaryOwner(entry->d_name, name, kAsideEnd)) {
+                RemoveWhenStale(folder + entry->d_name, *mover, &target);
+            }
         }
         ::closedir(dir);
     }
@@ -180,4 +214,45 @@ void SyncFolderOf(const std::string& path) {
 
 bool PutInPlace(const std::string& temporary, const std::string& target) {
     return std::rename(temporary.c_str(), target.c_str()) == 0;
+}
+
+OwnRemoval RemoveIfStillOwn(const std::string& path, const FileIdentity& own) {
+    if (!own.Known()) return OwnRemoval::NotOwn;
+    // A Ctrl-C waits for the file moved aside to be removed or back.
+    const SignalsHeldBack held;
+    RemoveStaleTemporaries(path);
+    // Held open, the file looked at keeps its number: no other file can take it meanwhile.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return OwnRemoval::NotOwn;
+    FileIdentity now;
+    if (!IdentityOfOpen(fd, now) || !(now == own)) {
+        ::close(fd);
+        return OwnRemoval::NotOwn;
+    }
+    // Safe order: a crash at any step leaves another run's list under its name or aside, where the next run finds it.
+    const std::string aside = TemporaryName(path, kAsideEnd);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        return err == ENOENT ? OwnRemoval::NotOwn : OwnRemoval::Failed;
+    }
+    // What was moved is the file looked at when it has its number (the move
+    // itself changes the change time).
+    struct stat moved {};
+    const bool same = ::stat(aside.c_str(), &moved) == 0 &&
+                      static_cast<unsigned long long>(moved.st_dev) == now.device &&
+                      static_cast<unsigned long long>(moved.st_ino) == now.inode;
+    ::close(fd);
+    if (same) {
+        if (::unlink(aside.c_str()) == 0) return OwnRemoval::Removed;
+        const int err = errno;
+        (void)PutBackUnlessTaken(aside, path);
+        errno = err;
+        return OwnRemoval::Failed;
+    }
+    // Another program's file landed between the look and the move: it goes
+    // back, unless a newer one has taken the name since, which then replaces it.
+    if (!PutBackUnlessTaken(aside, path) && errno == EEXIST) (void)::unlink(aside.c_str());
+    return OwnRemoval::NotOwn;
 }

@@ -5,6 +5,8 @@
 // when it is complete and closed. TextWriter's Replace mode is built on these.
 #include <string>
 
+#include "platform/core/file_identity.h"
+
 // The file a replacement of `path` puts in place: `path` itself, or the file
 // that a link at `path` leads to, so that the link stays a link.
 std::string ReplacementTarget(const std::string& path);
@@ -31,8 +33,10 @@ int CreateTemporaryBeside(const std::string& target, std::string& temporary);
 // CreateTemporaryBeside names them for `target` whose process no longer runs
 // on this machine and that no open holds locked (where the file system has no
 // locks, the number alone decides). Never a live run's file, nor another
-// name's, nor anything but a regular file (a link is not followed). Quiet: a
-// file that cannot be removed stays, and errno is kept.
+// name's, nor anything but a regular file (a link is not followed). A file
+// such a process had moved aside in RemoveIfStillOwn ("<name>.<pid>-<n>.aside")
+// is put back under the name instead, unless a file stands there, and removed
+// then. Quiet: a file that cannot be removed stays, and errno is kept.
 void RemoveStaleTemporaries(const std::string& target);
 
 // Flushes the file's data to the disk (fsync), so that a power cut after the
@@ -45,3 +49,17 @@ void SyncFolderOf(const std::string& path);
 
 // Puts `temporary` in place of `target` by renaming it; false with errno set.
 bool PutInPlace(const std::string& temporary, const std::string& target);
+
+enum class OwnRemoval { Removed, NotOwn, Failed };
+
+// Removes the file `path` names while it is still the file `own` records (the
+// same file, of that length and change time), and never one that another
+// program puts under the name meanwhile: the file is moved to a name of this
+// process's own ("<name>.<pid>-<n>.aside") and removed only when what was
+// moved is the file looked at; another one goes back under the name unless a
+// newer one has taken it since, which then stays (the one moved is removed,
+// as the newer one would have replaced it). NotOwn: the name stood for
+// another file, or for none, and nothing of this process's was removed;
+// Failed, with errno set: the file could not be moved or removed, and stays
+// under its name. The three signals are held back meanwhile.
+OwnRemoval RemoveIfStillOwn(const std::string& path, const FileIdentity& own);

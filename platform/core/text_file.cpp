@@ -230,14 +230,56 @@ void TextWriter::AppendHeld() {
         if (n <= 0) Fail(n < 0 ? errno : EIO);
         done += static_cast<std::size_t>(n);
     }
-    if (!SyncToDisk(fd) || !IdentityOfOpen(fd, written_)) Fail(errno);
+    // Where the addition ended: each write went to the end of the file as it then stood.
+    const off_t end = ::lseek(fd, 0, SEEK_CUR);
+    if (end < 0 || !SyncToDisk(fd) || !IdentityOfOpen(fd, written_)) Fail(errno);
+    if (!expected_.Known()) return;
     // A file put under the name between the open and the write did not get the addition.
     FileIdentity named;
-    if (expected_.Known() &&
-        (!IdentityOfPath(path_, named) || named.device != written_.device || named.inode != written_.inode)) {
-        CutBack();
+    if (!IdentityOfPath(path_, named) || named.device != written_.device || named.inode != written_.inode) {
+        TakeOutAddition(end, text.size());
         throw FileChangedError(path_, FileChangedError::Kind::ReplacedWhileWritten);
     }
+    // Cut or added to by another program around the write: the addition does
+    // not follow the year before as the series left it. (An overwrite of the
+    // same length in that instant stays unseen.)
+    if (written_.size != startLength_ + static_cast<long long>(text.size()) || end != written_.size) {
+        TakeOutAddition(end, text.size());
+        written_ = {};  // the file is as another program left it, not the series
+        throw FileChangedError(path_, FileChangedError::Kind::ChangedWhileWritten);
+    }
+}
+
+void TextWriter::TakeOutAddition(long long end, std::size_t length) noexcept {
+    const long long start = end - static_cast<long long>(length);
+    struct stat st {};
+    if (cutBackFd_ >= 0 && ::fstat(cutBackFd_, &st) == 0 && st.st_size > start) {
+        if (st.st_size > end) {
+            // What another program added after the addition moves down over
+            // it, read through the name while it still leads to the file.
+            std::string tail(static_cast<std::size_t>(st.st_size - end), '\0');
+            ssize_t n = -1;
+            const int reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            struct stat named {};
+            if (reader >= 0) {
+                if (::fstat(reader, &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino) {
+                    n = ::pread(reader, tail.data(), tail.size(), static_cast<off_t>(end));
+                }
+                ::close(reader);
+            }
+            // Without O_APPEND, so that the tail lands where it is written.
+            if (n == static_cast<ssize_t>(tail.size()) &&
+                ::fcntl(cutBackFd_, F_SETFL, ::fcntl(cutBackFd_, F_GETFL) & ~O_APPEND) == 0 &&
+                ::pwrite(cutBackFd_, tail.data(), tail.size(), static_cast<off_t>(start)) == n) {
+                (void)::ftruncate(cutBackFd_, static_cast<off_t>(st.st_size - static_cast<off_t>(length)));
+            }
+        } else {
+            (void)::ftruncate(cutBackFd_, static_cast<off_t>(start));
+        }
+        written_ = {};
+        (void)IdentityOfOpen(cutBackFd_, written_);
+    }
+    ReleaseCutBack();
 }
 
 void TextWriter::Finish() {

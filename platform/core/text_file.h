@@ -25,11 +25,12 @@ std::vector<std::string> SplitLines(const std::string& text);
 
 // An append that found its file no longer the one recorded: another program
 // replaced or changed it, or it is gone (nothing was written); or the name led
-// to another file once the addition was written (the addition was cut off
-// again).
+// to another file once the addition was written, or another program cut the
+// file or added to it while the addition was written (the addition was taken
+// out again).
 class FileChangedError : public KorvaneError {
 public:
-    enum class Kind { Changed, Gone, ReplacedWhileWritten };
+    enum class Kind { Changed, Gone, ReplacedWhileWritten, ChangedWhileWritten };
     explicit FileChangedError(const std::string& path, Kind kind = Kind::Changed)
         : KorvaneError(TextFor(path, kind)), path_(path), kind_(kind) {}
     const std::string& Path() const { return path_; }
@@ -42,6 +43,8 @@ private:
                 return "The file " + path + " was deleted or renamed by another program.";
             case Kind::ReplacedWhileWritten:
                 return "The file " + path + " was replaced by another program while it was written.";
+            case Kind::ChangedWhileWritten:
+                return "The file " + path + " was changed by another program while it was written.";
             case Kind::Changed:
                 break;
         }
@@ -61,9 +64,12 @@ private:
 //     that one (the same file, of the recorded length and change time), both
 //     when it is opened and right before the write: otherwise
 //     FileChangedError and nothing is written; once written, the name must
-//     still lead to the file written, otherwise the addition is cut off again
-//     and FileChangedError tells so. Until it is committed, the addition can
-//     be cut off again;
+//     still lead to the file written, and the file's length must be the
+//     length found right before the write plus the addition, with the
+//     addition at its end: otherwise the addition is taken out again and
+//     FileChangedError tells so (an overwrite of the same length by another
+//     program during the write stays unseen). Until it is committed, the
+//     addition can be cut off again;
 //   Replace writes a temporary file beside the target, flushed to the disk
 //     and put in place only when the file is complete: a failure leaves the
 //     earlier file as it was. A target that is not a regular file (a device)
@@ -114,6 +120,9 @@ private:
     void ReleaseCutBack();  // Append: gives up the descriptor that could cut the file back
     void CutBack() noexcept;  // Append: cuts off what was added, then gives up the descriptor
     void AppendHeld();      // Append: the one write of what is held
+    // Append: takes out the `length` bytes written that end at `end`, wherever
+    // another program's cut or addition left them, then gives up the descriptor.
+    void TakeOutAddition(long long end, std::size_t length) noexcept;
     std::FILE* file_ = nullptr;
     std::string path_;
     std::string target_;     // Replace: the file put in place (a link's file)

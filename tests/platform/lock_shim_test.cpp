@@ -35,6 +35,9 @@ std::map<std::string, std::string> UnderTheShim(const std::map<std::string, std:
         {"KORVANE_SHIM_STOP_AT_RENAME", ""},
         {"KORVANE_SHIM_STOP_NOTE", ""},
         {"KORVANE_SHIM_RECORD", ""},
+        {"KORVANE_SHIM_STOP_TAKING", ""},
+        {"KORVANE_SHIM_RENAME_FLAGS", ""},
+        {"KORVANE_SHIM_LINK", ""},
         {"ASAN_OPTIONS", std::string(asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : "") +
                              "verify_asan_link_order=0"},
     };

@@ -6,6 +6,9 @@
 //   fsync|fdatasync PATH                    opens PATH for adding to it, then the call
 //   temporary TARGET                        CreateTemporaryBeside, the file left
 //   stale TARGET                            RemoveStaleTemporaries (prints 0)
+//   own PATH                                records the identity of the file PATH names (prints 0)
+//   removeown PATH                          RemoveIfStillOwn with the identity recorded last:
+//                                           prints "removed", "not own" or the errno
 //   stop                                    stops until SIGCONT (prints 0)
 // The descriptors it opens stay open, and their locks held, until it ends.
 #include <fcntl.h>
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/core/file_identity.h"
 #include "platform/core/file_replacement.h"
 
 namespace {
@@ -43,6 +47,7 @@ int Flush(const std::string& how, const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    FileIdentity own;
     for (int i = 1; i < argc; ++i) {
         const std::string step = argv[i];
         const int left = argc - 1 - i;
@@ -66,6 +71,16 @@ int main(int argc, char** argv) {
             result = Result(CreateTemporaryBeside(argv[++i], temporary) >= 0);
         } else if (step == "stale" && left >= 1) {
             RemoveStaleTemporaries(argv[++i]);
+        } else if (step == "own" && left >= 1) {
+            result = Result(IdentityOfPath(argv[++i], own));
+        } else if (step == "removeown" && left >= 1) {
+            const OwnRemoval removal = RemoveIfStillOwn(argv[++i], own);
+            if (removal != OwnRemoval::Failed) {
+                std::printf("%s\n", removal == OwnRemoval::Removed ? "removed" : "not own");
+                std::fflush(stdout);
+                continue;
+            }
+            result = errno;
         } else if (step == "stop") {
             ::raise(SIGSTOP);
         } else {

@@ -101,6 +101,37 @@ TEST(StaleTemporaries, ALiveProcesssTemporaryIsKept) {
     alive.Finish();
 }
 
+// A list that a run had moved aside to remove it when it died goes back
+// under its name, unless a newer list stands there, which stays; a live
+// process's is its own business.
+TEST(StaleTemporaries, AListMovedAsideByARunThatDiedGoesBackUnlessANewerOneStands) {
+    const auto Aside = [](pid_t pid) { return "Error.lst." + std::to_string(pid) + "-3.aside"; };
+    const pid_t dead = DeadProcessId();
+    {
+        TempFolder tmp;
+        tmp.Write(Aside(dead), "another run's list");
+        RemoveStaleTemporaries("Error.lst");
+        EXPECT_EQ(FolderNames(tmp.Path()), std::vector<std::string>{"Error.lst"});
+        EXPECT_EQ(tmp.Read("Error.lst"), "another run's list");
+    }
+    {
+        TempFolder tmp;
+        tmp.Write(Aside(dead), "an older list");
+        tmp.Write("Error.lst", "the newest list");
+        BeginReplacing("Error.lst");
+        const std::vector<std::string> names = FolderNames(tmp.Path());
+        ASSERT_EQ(names.size(), 2u);  // the list and this writer's temporary
+        EXPECT_EQ(names[0], "Error.lst");
+        EXPECT_EQ(tmp.Read("Error.lst"), "the newest list");
+    }
+    {
+        TempFolder tmp;
+        tmp.Write(Aside(::getpid()), "this process's");
+        RemoveStaleTemporaries("Error.lst");
+        EXPECT_EQ(FolderNames(tmp.Path()), std::vector<std::string>{Aside(::getpid())});
+    }
+}
+
 // A run on another machine sharing the folder: its number means nothing
 // here, its lock does. Stood in for by a dead number and a lock of this process.
 TEST(StaleTemporaries, ATemporaryLockedByALiveOpenIsKept) {

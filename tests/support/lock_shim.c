@@ -1,7 +1,8 @@
 /* A library preloaded into test programs (LD_PRELOAD) to make the degraded
- * environments of a run testable on a local disk. It wraps flock, the rename
- * calls, the flushes to disk and write, and does what the environment asks, read at
- * each call; with none of its variables set it only passes the calls on.
+ * environments of a run testable on a local disk. It wraps flock, the rename,
+ * link and unlink calls, the flushes to disk and write, and does what the
+ * environment asks, read at each call; with none of its variables set it only
+ * passes the calls on.
  *
  *   KORVANE_SHIM_FLOCK=nfs      the locks of an NFS client, where flock is
  *                               carried out by a byte-range lock: an exclusive
@@ -35,7 +36,22 @@
  *                               or ".frq" (a series' addition; the stdio of
  *                               a file written whole does not call it), the
  *                               process stops itself (SIGSTOP); after SIGCONT
- *                               the write goes ahead.
+ *                               the write goes ahead;
+ *   KORVANE_SHIM_STOP_AFTER_SERIES_WRITE=N
+ *                               the same, just after that N-th write has
+ *                               returned (counted with the stop before);
+ *   KORVANE_SHIM_STOP_TAKING=NAME
+ *                               just before the process's first call that
+ *                               takes the name NAME away (the last part of
+ *                               the path passed is NAME): unlink, unlinkat,
+ *                               remove, or rename, renameat or renameat2 from
+ *                               it, the process stops itself (SIGSTOP);
+ *                               after SIGCONT the call goes ahead;
+ *   KORVANE_SHIM_RENAME_FLAGS=einval
+ *                               renameat2 with flags fails with EINVAL, as on
+ *                               an NFS client;
+ *   KORVANE_SHIM_LINK=eperm     link and linkat fail with EPERM, as on a file
+ *                               system without hard links.
  *
  *   KORVANE_SHIM_STOP_AFTER_RENAME=N
  *                               just after the process's N-th call (N >= 1)
@@ -104,6 +120,20 @@ static void WriteAll(int fd, const char *text) {
         text += n;
         left -= (size_t)n;
     }
+}
+
+/* Stops the process before its first call that takes the name asked for
+ * away; errno is kept. */
+static void BeforeTaking(const char *path) {
+    static int done = 0;
+    const char *name = getenv("KORVANE_SHIM_STOP_TAKING");
+    if (name == NULL || *name == '\0' || path == NULL) return;
+    const char *slash = strrchr(path, '/');
+    const char *last = slash != NULL ? slash + 1 : path;
+    if (strcmp(last, name) != 0 || __atomic_exchange_n(&done, 1, __ATOMIC_SEQ_CST) != 0) return;
+    const int savedErrno = errno;
+    raise(SIGSTOP);
+    errno = savedErrno;
 }
 
 /* Stops the process before its N-th rename when asked to; errno is kept. */
@@ -235,6 +265,7 @@ int fdatasync(int fd) { return Flush("fdatasync", fd); }
 int rename(const char *from, const char *to) {
     static int (*real)(const char *, const char *) = NULL;
     if (real == NULL) real = (int (*)(const char *, const char *))Next("rename");
+    BeforeTaking(from);
     BeforeRename(from, to);
     if (real == NULL) {
         errno = ENOSYS;
@@ -251,6 +282,7 @@ int rename(const char *from, const char *to) {
 int renameat(int fromDir, const char *from, int toDir, const char *to) {
     static int (*real)(int, const char *, int, const char *) = NULL;
     if (real == NULL) real = (int (*)(int, const char *, int, const char *))Next("renameat");
+    BeforeTaking(from);
     BeforeRename(from, to);
     if (real == NULL) {
         errno = ENOSYS;
@@ -267,9 +299,14 @@ int renameat(int fromDir, const char *from, int toDir, const char *to) {
 int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags) {
     static int (*real)(int, const char *, int, const char *, unsigned int) = NULL;
     if (real == NULL) real = (int (*)(int, const char *, int, const char *, unsigned int))Next("renameat2");
+    BeforeTaking(from);
     BeforeRename(from, to);
     if (real == NULL) {
         errno = ENOSYS;
+        return -1;
+    }
+    if (flags != 0 && IsVariable("KORVANE_SHIM_RENAME_FLAGS", "einval")) {
+        errno = EINVAL;
         return -1;
     }
     struct RenameRecord record;
@@ -280,39 +317,112 @@ int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned
     return result;
 }
 
-/* Stops the process before its N-th write on a result or frequency file when asked to. */
+/* unlink, unlinkat and remove: the real call, after the stop asked for. */
+int unlink(const char *path) {
+    static int (*real)(const char *) = NULL;
+    if (real == NULL) real = (int (*)(const char *))Next("unlink");
+    BeforeTaking(path);
+    if (real == NULL) {
+        errno = ENOSYS;
+        return -1;
+    }
+    return real(path);
+}
+
+int unlinkat(int dirFd, const char *path, int flags) {
+    static int (*real)(int, const char *, int) = NULL;
+    if (real == NULL) real = (int (*)(int, const char *, int))Next("unlinkat");
+    BeforeTaking(path);
+    if (real == NULL) {
+        errno = ENOSYS;
+        return -1;
+    }
+    return real(dirFd, path, flags);
+}
+
+int remove(const char *path) {
+    static int (*real)(const char *) = NULL;
+    if (real == NULL) real = (int (*)(const char *))Next("remove");
+    BeforeTaking(path);
+    if (real == NULL) {
+        errno = ENOSYS;
+        return -1;
+    }
+    return real(path);
+}
+
+/* link and linkat: refused when asked to. */
+int link(const char *from, const char *to) {
+    static int (*real)(const char *, const char *) = NULL;
+    if (real == NULL) real = (int (*)(const char *, const char *))Next("link");
+    if (IsVariable("KORVANE_SHIM_LINK", "eperm") || real == NULL) {
+        errno = real == NULL ? ENOSYS : EPERM;
+        return -1;
+    }
+    return real(from, to);
+}
+
+int linkat(int fromDir, const char *from, int toDir, const char *to, int flags) {
+    static int (*real)(int, const char *, int, const char *, int) = NULL;
+    if (real == NULL) real = (int (*)(int, const char *, int, const char *, int))Next("linkat");
+    if (IsVariable("KORVANE_SHIM_LINK", "eperm") || real == NULL) {
+        errno = real == NULL ? ENOSYS : EPERM;
+        return -1;
+    }
+    return real(fromDir, from, toDir, to, flags);
+}
+
+/* Stops the process before (or after) its N-th write on a result or
+ * frequency file when asked to. */
 static int EndsWith(const char *text, size_t length, const char *end) {
     const size_t n = strlen(end);
     return length >= n && memcmp(text + length - n, end, n) == 0;
 }
 
-static void BeforeSeriesWrite(int fd) {
+static int IsCall(const char *variable, unsigned long call) {
+    const char *stopAt = getenv(variable);
+    if (stopAt == NULL || *stopAt == '\0') return 0;
+    char *end = NULL;
+    const unsigned long n = strtoul(stopAt, &end, 10);
+    return *end == '\0' && n != 0 && n == call;
+}
+
+/* The number of this write among the series writes; 0 for another write, or
+ * when no series stop is asked for. */
+static unsigned long SeriesWriteCall(int fd) {
     static unsigned long count = 0;
-    const char *stopAt = getenv("KORVANE_SHIM_STOP_AT_SERIES_WRITE");
-    if (stopAt == NULL || *stopAt == '\0') return;
+    const char *before = getenv("KORVANE_SHIM_STOP_AT_SERIES_WRITE");
+    const char *after = getenv("KORVANE_SHIM_STOP_AFTER_SERIES_WRITE");
+    if ((before == NULL || *before == '\0') && (after == NULL || *after == '\0')) return 0;
     const int savedErrno = errno;
     char link[64];
     char name[4096];
     snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
     const ssize_t length = readlink(link, name, sizeof name);
+    unsigned long call = 0;
     if (length > 0 && (EndsWith(name, (size_t)length, ".res") || EndsWith(name, (size_t)length, ".frq"))) {
-        const unsigned long call = __atomic_add_fetch(&count, 1, __ATOMIC_SEQ_CST);
-        char *end = NULL;
-        const unsigned long n = strtoul(stopAt, &end, 10);
-        if (*end == '\0' && n != 0 && n == call) raise(SIGSTOP);
+        call = __atomic_add_fetch(&count, 1, __ATOMIC_SEQ_CST);
     }
     errno = savedErrno;
+    return call;
 }
 
 ssize_t write(int fd, const void *buffer, size_t count) {
     static ssize_t (*real)(int, const void *, size_t) = NULL;
     if (real == NULL) real = (ssize_t (*)(int, const void *, size_t))Next("write");
-    BeforeSeriesWrite(fd);
+    const unsigned long call = SeriesWriteCall(fd);
+    if (call != 0 && IsCall("KORVANE_SHIM_STOP_AT_SERIES_WRITE", call)) raise(SIGSTOP);
     if (real == NULL) {
         errno = ENOSYS;
         return -1;
     }
-    return real(fd, buffer, count);
+    const ssize_t result = real(fd, buffer, count);
+    if (call != 0 && IsCall("KORVANE_SHIM_STOP_AFTER_SERIES_WRITE", call)) {
+        const int savedErrno = errno;
+        raise(SIGSTOP);
+        errno = savedErrno;
+    }
+    return result;
 }
 
 /* The stop after the N-th rename (KORVANE_SHIM_STOP_AFTER_RENAME): its own

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,71 @@ TEST(ChangedSeriesFile, EndsTheSeriesWithTheNextStepAndCountsNoYearItDidNotKeep)
         for (const std::string& line : ReadTextLines(tmp.File("s.frq")))
             if (line == " #") ++frequencyYears;
         EXPECT_EQ(frequencyYears, 2);  // years 0 and 1
+    }
+}
+
+// Another program cuts the series' file or adds to it in the very instant
+// the year is written (just before the year's one write, or just after it):
+// the year's addition is taken out again wherever it landed, the file is as
+// the other program left it, the other file holds year 1 as the series left
+// it, and the series ends with exit status 1 and the message for a file
+// another program changed while the year was added.
+TEST(SeriesAppend, AFileCutOrAddedToDuringTheYearsWriteRefusesTheYear) {
+    struct Case {
+        const char* name;
+        const char* stop;  // the shim's stop at the series write: 1 the result file's, 2 the frequency file's
+        const char* file;  // the file the other program changes
+        bool cut;          // cut by 100 bytes, otherwise a line added
+    };
+    const Case cases[] = {
+        {"result file cut before the write", "STOP_AT_SERIES_WRITE", "s.res", true},
+        {"result file added to before the write", "STOP_AT_SERIES_WRITE", "s.res", false},
+        {"result file cut into the year after the write", "STOP_AFTER_SERIES_WRITE", "s.res", true},
+        {"frequency file cut before the write", "STOP_AT_SERIES_WRITE", "s.frq", true},
+        {"frequency file added to after the write", "STOP_AFTER_SERIES_WRITE", "s.frq", false},
+    };
+    const std::string added = "another program's line\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool result = std::string(c.file) == "s.res";
+        const bool afterTheWrite = std::string(c.stop) == "STOP_AFTER_SERIES_WRITE";
+        TempFolder tmp;
+        std::filesystem::copy_file(Example("year_by_year.inp"), tmp.File("s.inp"));
+        // Rename 5 puts year 2's error list in place: both files hold year 1 then.
+        RunnerProcess series(tmp.Path(), {"--series", "s.inp"},
+                             {{"STOP_AT_RENAME", "5"}, {c.stop, result ? "1" : "2"}});
+        ASSERT_TRUE(series.WaitStopped()) << series.Err();
+        std::map<std::string, std::string> firstYear;
+        for (const std::string f : {"s.res", "s.frq"}) firstYear[f] = FileBytes(tmp.File(f));
+        series.Signal(SIGCONT);
+        ASSERT_TRUE(series.WaitStopped()) << series.Err();
+        if (c.cut) {
+            std::filesystem::resize_file(tmp.File(c.file), std::filesystem::file_size(tmp.File(c.file)) - 100);
+        } else {
+            std::ofstream(tmp.File(c.file), std::ios::binary | std::ios::app) << added;
+        }
+        const std::string left = FileBytes(tmp.File(c.file));
+        series.Signal(SIGCONT);
+        EXPECT_EQ(series.ExitStatus(), 1);
+        const std::string err = series.Err();
+        const std::size_t lastLine = err.rfind('\n', err.size() >= 2 ? err.size() - 2 : 0);
+        EXPECT_EQ(lastLine == std::string::npos ? err : err.substr(lastLine + 1),
+                  std::string(result ? "The result file " : "The frequency file ") + tmp.File(c.file) +
+                      " was changed by another program while year 2 was added to it: the year was taken out again "
+                      "and not counted. The series ends, and the file was left as the other program left it. Run "
+                      "korvane-run --series again, which starts from year 1 and replaces the file, or copy the "
+                      "input under another name to keep it.\n");
+        if (!afterTheWrite) {
+            EXPECT_EQ(FileBytes(tmp.File(c.file)), left);
+        } else if (c.cut) {
+            // Cut into year 2's addition: what is left of it goes.
+            EXPECT_EQ(FileBytes(tmp.File(c.file)), firstYear[c.file]);
+        } else {
+            // Year 2's addition taken out from under the other program's line.
+            EXPECT_EQ(FileBytes(tmp.File(c.file)), firstYear[c.file] + added);
+        }
+        const std::string other = result ? "s.frq" : "s.res";
+        EXPECT_EQ(FileBytes(tmp.File(other)), firstYear[other]);
     }
 }
 
