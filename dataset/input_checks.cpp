@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "dataset/list_files.h"
-#include "platform/core/file_identity.h"
+#include "platform/files/file_identity.h"
 #include "platform/core/errors.h"
 #include "platform/core/extended.h"
 #include "platform/core/number_text.h"
 #include "platform/core/services.h"
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dataset/datamod.h"
-#include "platform/core/file_identity.h"
+#include "platform/files/file_identity.h"
 
 // Before the input file is written: season durations add up to 12, A + B of
 // each season lies in 0..1, drains in the transition zone when Kd = 1. Shows

@@ -17,7 +17,7 @@
 #include "dataset/input_file_layout.h"
 #include "platform/core/errors.h"
 #include "platform/core/services.h"
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 
 namespace {
 

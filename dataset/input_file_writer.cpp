@@ -7,7 +7,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/number_text.h"
 #include "platform/core/services.h"
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 
 namespace {
 

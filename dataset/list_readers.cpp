@@ -7,7 +7,7 @@
 #include "dataset/list_files.h"
 #include "platform/core/errors.h"
 #include "platform/core/services.h"
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "mainwindow/application_windows.h"
 #include "mainwindow/main_form.h"
-#include "platform/core/termination.h"
+#include "platform/files/termination.h"
 #include "platform/qt/handler_guard.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/start_up.h"

@@ -22,7 +22,7 @@
 #include "platform/core/file_system.h"
 #include "platform/core/number_text.h"
 #include "platform/core/services.h"
-#include "platform/core/termination.h"
+#include "platform/files/termination.h"
 
 namespace {
 

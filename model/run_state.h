@@ -13,7 +13,7 @@
 #include "dataset/run_owned.h"
 #include "platform/core/arrays.h"
 #include "model/warning_list.h"
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 
 // The state one yearly run of a series leaves for the next (held in memory only).
 struct TSavedYearState {

@@ -5,7 +5,7 @@
 #include "dataset/datamod.h"
 #include "model/model.h"
 #include "platform/core/number_text.h"
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 
 namespace {
 

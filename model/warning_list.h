@@ -12,7 +12,7 @@
 
 // kWarningListName: the list's fixed name, in the folder current when the run starts.
 #include "dataset/list_files.h"
-#include "platform/core/file_identity.h"
+#include "platform/files/file_identity.h"
 
 class TextWriter;
 

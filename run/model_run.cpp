@@ -12,11 +12,11 @@
 #include "model/run_driver.h"
 #include "model/run_state.h"
 #include "platform/core/extended.h"
-#include "platform/core/file_replacement.h"
+#include "platform/files/file_replacement.h"
 #include "platform/core/file_system.h"
 #include "platform/core/number_text.h"
 #include "platform/core/services.h"
-#include "platform/core/termination.h"
+#include "platform/files/termination.h"
 
 TModelRun ModelRun;
 

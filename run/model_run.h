@@ -37,7 +37,7 @@
 #include "model/output_files.h"
 #include "model/run_state.h"
 #include "platform/core/errors.h"
-#include "platform/core/file_identity.h"
+#include "platform/files/file_identity.h"
 
 // What a run that did not fail came to.
 enum class RunOutcome {

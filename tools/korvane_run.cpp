@@ -19,7 +19,7 @@
 #include "run/headless_run.h"
 #include "model/model.h"
 #include "platform/core/services.h"
-#include "platform/core/termination.h"
+#include "platform/files/termination.h"
 
 namespace {
 

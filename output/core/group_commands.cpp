@@ -10,7 +10,7 @@
 #include "platform/core/file_system.h"
 #include "platform/core/number_text.h"
 #include "platform/core/services.h"
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "output/core/open_failure.h"
 #include "output/core/text_decoding.h"
 #include "platform/core/services.h"
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 
 bool TDataMod::ReadTextFile(const std::string& fileName) {
     // A folder counts as a file that cannot be opened, as the message says.

@@ -9,7 +9,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/file_system.h"
 #include "platform/core/save_rules.h"
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 #include "platform/qt/jpeg_decoder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "dataset/datamod.h"
 #include "dataset/input_file_writer.h"
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 #include "sample_data_set.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_folder.h"

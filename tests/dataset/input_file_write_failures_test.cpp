@@ -12,7 +12,7 @@
 #include "dataset/datamod.h"
 #include "platform/core/errors.h"
 #include "platform/core/file_system.h"
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 #include "sample_data_set.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/recording_services.h"

@@ -22,7 +22,7 @@
 #include "model/model.h"
 #include "model/run_state.h"
 #include "output/page/output_page_memo.h"
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 #include "tests/mainwindow/shell_fixture.h"
 
 class RoadTest : public ShellTest {

@@ -14,7 +14,7 @@
 #include "platform/core/extended.h"
 #include "platform/core/file_system.h"
 #include "platform/core/number_text.h"
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/run_steps.h"
 #include "tests/support/series_state_probe.h"

@@ -12,7 +12,7 @@
 #include "model/result_file.h"
 #include "model/run_state.h"
 #include "platform/core/decimal_separator.h"
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_folder.h"
 

@@ -11,13 +11,14 @@
 
 #include "dataset/datamod.h"
 #include "model/model.h"
-#include "model/model_run.h"
-#include "model/run_files.h"
+#include "run/model_run.h"
+#include "platform/files/run_files.h"
 #include "platform/core/decimal_separator.h"
-#include "platform/core/file_identity.h"
+#include "platform/files/file_identity.h"
 #include "platform/core/file_system.h"
 #include "tests/support/change_time.h"
 #include "tests/support/recording_services.h"
+#include "tests/support/run_steps.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -26,12 +27,10 @@ class FileRules : public ::testing::Test {
 protected:
     void SetUp() override {
         SetDecimalSeparator('.');
-        WarnFile.Discard();
-        ModelRun.files.resSeries = ModelRun.files.frqSeries = {};
+        ModelRun.Reset();
         RunState = TRunState{};
         DataMod = TDataMod{};
         ClearOnceOnlyWarningFlags();
-        ModelRun.StartOver();
     }
     void TearDown() override {
         std::string text;
@@ -94,10 +93,7 @@ TEST_F(FileRules, ASeriesFileNoLongerItsOwnIsRefusedBeforeEitherFileIsWritten) {
     DataMod.FileName = path;
     ASSERT_TRUE(DataMod.ReadInputFile());
     DataMod.FileName = path;
-    ModelRun.TakeInput(path);
-    ModelRun.TakeModeFromKy();
-    ModelRun.Start(path);
-    ASSERT_FALSE(ModelRun.CheckInput().errors);
+    ASSERT_TRUE(TakeAndCheck(path));
     ASSERT_EQ(ModelRun.Run(path), RunOutcome::Completed);
     ASSERT_TRUE(ModelRun.NextYear());
 
@@ -112,7 +108,7 @@ TEST_F(FileRules, ASeriesFileNoLongerItsOwnIsRefusedBeforeEitherFileIsWritten) {
     ASSERT_TRUE(IdentityOfPath(folder.File("y.res"), resBefore));
     const std::string resBytes = folder.Read("y.res");
 
-    ASSERT_FALSE(ModelRun.CheckInput().errors);
+    ASSERT_TRUE(TakeAndCheck(path));
     try {
         ModelRun.Run(path);
         ADD_FAILURE() << "the year was computed";

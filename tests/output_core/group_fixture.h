@@ -12,7 +12,7 @@
 #include "output/core/group_commands.h"
 #include "output/core/group_in_hand.h"
 #include "platform/core/decimal_separator.h"
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_folder.h"
 

@@ -4,7 +4,7 @@
 #include "platform/core/decimal_separator.h"
 #include "platform/core/extended.h"
 #include "platform/core/file_system.h"
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/file_identity.h"
-#include "platform/core/file_replacement.h"
+#include "platform/files/file_identity.h"
+#include "platform/files/file_replacement.h"
 #include "tests/platform/child_process.h"
 #include "tests/support/change_time.h"
 #include "tests/support/file_size_limit.h"

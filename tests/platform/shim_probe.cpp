@@ -21,8 +21,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/core/file_identity.h"
-#include "platform/core/file_replacement.h"
+#include "platform/files/file_identity.h"
+#include "platform/files/file_replacement.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/file_replacement.h"
+#include "platform/files/file_replacement.h"
 #include "tests/platform/child_process.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 #include "tests/platform/child_process.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/termination.h"
+#include "platform/files/termination.h"
 #include "tests/platform/child_process.h"
 
 namespace {

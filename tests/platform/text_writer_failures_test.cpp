@@ -15,7 +15,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/file_system.h"
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 #include "tests/support/change_time.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "output/core/line_words.h"
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 #include "tests/tools/tool_run.h"
 
 namespace {

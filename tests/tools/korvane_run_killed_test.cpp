@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/runner_process.h"
 #include "tests/tools/tool_run.h"

@@ -1,4 +1,4 @@
-#include "platform/core/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <memory>
 
-#include "platform/core/file_replacement.h"
+#include "platform/files/file_replacement.h"
 
 namespace {
 

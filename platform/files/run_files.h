@@ -9,8 +9,8 @@
 
 #include "platform/core/errors.h"
 
-#include "platform/core/file_identity.h"
-#include "platform/core/text_file.h"
+#include "platform/files/file_identity.h"
+#include "platform/files/text_file.h"
 
 class TRunFiles {
 public:

@@ -5,7 +5,7 @@
 // when it is complete and closed. TextWriter's Replace mode is built on these.
 #include <string>
 
-#include "platform/core/file_identity.h"
+#include "platform/files/file_identity.h"
 
 // The file a replacement of `path` puts in place: `path` itself, or the file
 // that a link at `path` leads to, so that the link stays a link.

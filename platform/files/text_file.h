@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/errors.h"
-#include "platform/core/file_identity.h"
+#include "platform/files/file_identity.h"
 
 // Reads the whole file into lines (line ends removed). Throws InOutError
 // (e.g. "File not found") when it cannot be opened or read.

@@ -1,8 +1,8 @@
-#include "model/run_files.h"
+#include "platform/files/run_files.h"
 
 #include <unistd.h>
 
-#include "platform/core/file_replacement.h"
+#include "platform/files/file_replacement.h"
 #include "platform/core/file_system.h"
 
 namespace {

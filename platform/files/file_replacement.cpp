@@ -1,4 +1,4 @@
-#include "platform/core/file_replacement.h"
+#include "platform/files/file_replacement.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -16,7 +16,7 @@
 #include <string>
 
 #include "platform/core/file_system.h"
-#include "platform/core/termination.h"
+#include "platform/files/termination.h"
 
 namespace {
 

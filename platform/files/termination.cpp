@@ -1,4 +1,4 @@
-#include "platform/core/termination.h"
+#include "platform/files/termination.h"
 
 #include <signal.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/core/file_identity.h"
+#include "platform/files/file_identity.h"
 
 #include <sys/stat.h>
 
