@@ -14,5 +14,11 @@ inline constexpr int kListLinesWithEntries = 3;
 // start-up folder: the list's full path, the cause and what to do. The run
 // goes on from what it holds itself.
 std::string ListNotWrittenMessage(const std::string& listPath, const InOutError& e);
+// Shows that message for the list `listName` of the current folder, the first
+// time only: each list's failure is said once from the program's start (a
+// series that cannot write its list says so once, not every year).
+void ShowListNotWritten(const char* listName, const InOutError& e);
+// The program starts: each list's failure is to be said again.
+void ForgetListsNotWrittenSaid();
 // The full path of the list `listName` in the current folder.
 std::string ListPath(const char* listName);

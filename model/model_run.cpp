@@ -118,7 +118,7 @@ RunOutcome TModelRun::Run(const std::string& inputFile) {
         throw;
     }
     if (files.listError) {
-        ShowMessage(ListNotWrittenMessage(ListPath(kWarningListName), *files.listError));
+        ShowListNotWritten(kWarningListName, *files.listError);
     } else {
         warningList_ = files.Warn.Written();  // the list this run put in place
     }

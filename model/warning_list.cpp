@@ -98,6 +98,7 @@ void ClearOnceOnlyWarningFlags() {
     RunState.PumpingReducedReported = false;
     RunState.AreaReducedReported = false;
     for (int s = 1; s <= 4; ++s) RunState.DrainReuseWarned[s] = false;
+    ForgetListsNotWrittenSaid();
 }
 
 TWarningsGiven KeepWarningsGiven() {
