@@ -3,11 +3,12 @@
 
 #include "platform/core/errors.h"
 
-// Names of the two transient lists in the start-up folder and the header of
-// the error list; a list of 3 or more lines holds at least one entry.
+// Names of the two transient lists in the start-up folder and their headers;
+// a list of 3 or more lines holds at least one entry.
 inline constexpr const char* kErrorListName = "Error.lst";
 inline constexpr const char* kWarningListName = "Warning.lst";
 inline constexpr const char* kErrorListHeader = " THE FOLLOWING ERRORS WERE FOUND IN THE INPUT FILE:";
+inline constexpr const char* kWarningListHeader = " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:";
 inline constexpr int kListLinesWithEntries = 3;
 
 // What a run says, once, when one of its lists cannot be written into the

@@ -4,12 +4,27 @@
 #include "model/headless_run.h"
 
 #include "dataset/datamod.h"
+#include "dataset/list_files.h"
 #include "model/model.h"
 #include "model/model_run.h"
 #include "platform/core/errors.h"
 #include "platform/core/file_system.h"
+#include "platform/core/text_file.h"
 
 namespace {
+
+// When the run's last Warning.lst could not be written, its warnings are
+// given in `message` instead, one a line, without the list's header and
+// empty lines: nothing else would show them.
+void WarningsWithoutTheirList(std::string& message) {
+    if (!ModelRun.files.listError) return;
+    const std::vector<std::string> lines = SplitLines(ModelRun.warnings.Text());
+    if (lines.size() < static_cast<std::size_t>(kListLinesWithEntries)) return;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty() || (i == 0 && lines[i] == kWarningListHeader)) continue;
+        message += (message.empty() ? "" : "\n") + lines[i];
+    }
+}
 
 // Reads the input file and checks it as Save/run of the page would; the
 // verdict is the check's own. Returns Done when the data set may be run.
@@ -50,6 +65,7 @@ HeadlessOutcome RunSeries(const std::string& path, std::string& message) {
         }
     }
     EndSeries();
+    WarningsWithoutTheirList(message);
     return HeadlessOutcome::Done;
 }
 
@@ -73,6 +89,7 @@ HeadlessOutcome RunInputFileHeadless(const std::string& inputFile, bool series, 
         ModelRun.Start(path);
         if (!series) {
             ModelRun.Run(path);
+            WarningsWithoutTheirList(message);
             return HeadlessOutcome::Done;
         }
         return RunSeries(path, message);

@@ -24,7 +24,7 @@ void TWarningList::Create() {
     open_ = true;
     text_.clear();
     if (!RunState.WarningHeaderWritten) {
-        text_ += std::string(" THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:") + kLineEnd;
+        text_ += std::string(kWarningListHeader) + kLineEnd;
         RunState.WarningHeaderWritten = true;
     }
 }
