@@ -41,7 +41,8 @@ enum class RunOutcome {
 
 // A later year of a series found its result or frequency file replaced,
 // changed or removed by another program since the previous year, or another
-// file put under its name while the year was added: the year is refused (an
+// file put under its name while the year was added, or it can no longer be
+// written (a folder under its name, a read-only file): the year is refused (an
 // addition made taken out again), the file under the name left as it is, and
 // the caller ends the series, adding what the user can do next. The text
 // names the file.

@@ -2,6 +2,7 @@
 // season step by season step, and writes the result, frequency and marker
 // files and Warning.lst. Files are closed on every path out of the call.
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "dataset/datamod.h"
@@ -218,6 +219,32 @@ void StopWhenTerminationRequested() {
                                  " was not computed, the series ends, and the file was left as it is.");
 }
 
+// A later year of a series whose result or frequency file can no longer be
+// opened for its addition (a folder put under its name, the file made
+// read-only): the series cannot go on in that file, as when it was changed.
+bool SeriesFileUnwritable(const InOutError& e) {
+    return DataMod.Ky == 1 && RunState.YearsDone > 0 && e.Cause() == IoCause::AccessDenied &&
+           (e.Path() == ResFile.Path() || e.Path() == FrqFile.Path());
+}
+
+[[noreturn]] void RefuseUnwritableSeriesFile(const InOutError& e, bool folder) {
+    const int year = RunState.YearsDone + 1;
+    const std::string which = e.Path() == ResFile.Path() ? "result file " : "frequency file ";
+    const std::string next = IntToText(year);
+    if (folder) {
+        throw SeriesFileChangedError("The " + which + e.Path() +
+                                     " that this series wrote is now a folder: another program has put a folder "
+                                     "under its name since year " +
+                                     IntToText(year - 1) + ". Year " + next +
+                                     " was not computed and the series ends; remove or rename the folder to use "
+                                     "that name again.");
+    }
+    throw SeriesFileChangedError("The " + which + e.Path() + " that this series wrote can no longer be written: " +
+                                 e.what() + ". Year " + next +
+                                 " was not computed, the series ends, and the file was left as it is; make it "
+                                 "writable again to use that name.");
+}
+
 }  // namespace
 
 void InitRunState() {
@@ -354,6 +381,13 @@ void RunCalculation() {
     } catch (const FileChangedError& e) {
         undo();
         RefuseChangedSeriesFile(e);
+    } catch (const InOutError& e) {
+        const bool unwritable = SeriesFileUnwritable(e);
+        std::error_code ignored;
+        const bool folder = unwritable && std::filesystem::is_directory(e.Path(), ignored);
+        undo();
+        if (unwritable) RefuseUnwritableSeriesFile(e, folder);
+        throw;
     } catch (...) {
         undo();
         throw;
