@@ -209,7 +209,7 @@ bool CheckInputData(std::vector<std::string>& lines, FileIdentity& written) {
         written = list.Written();  // as it stands under its name
     } catch (const InOutError& e) {
         written = {};
-        ShowMessage(ListNotWrittenMessage(ListPath(kErrorListName), e));
+        ShowListNotWritten(kErrorListName, e);
         return false;
     }
     return true;

@@ -22,17 +22,20 @@
 namespace {
 
 // What the window says after the error of a run that failed: what became of
-// the output files and how to go on.
-std::string RunFailedMessage(bool series, std::int32_t year) {
+// the output files and how to go on. The input file was saved before the
+// run question, so it holds the new input, unlike the files beside it.
+std::string RunFailedMessage(bool series, std::int32_t year, const std::string& inputFile) {
+    const std::string kept = "The input file " + inputFile +
+                             " holds the new input; the result, frequency and marker files under its name, if any, "
+                             "are an earlier run's, left as they were";
     if (!series) {
-        return "The calculations were not completed, so this run has no output. Files of an earlier run under the "
-               "same name were left as they were; once the cause above is put right, use Save/run to compute the "
-               "run again.";
+        return "The calculations were not completed, so this run has no output. " + kept +
+               "; once the cause above is put right, use Save/run to compute the run again.";
     }
     const std::string y = IntToText(year);
     if (year <= 1) {
-        return "The calculations of year 1 were not completed, so the series has no output yet. Files of an "
-               "earlier run under the same name were left as they were; use Save/run to compute year 1 again.";
+        return "The calculations of year 1 were not completed, so the series has no output yet. " + kept +
+               "; use Save/run to compute year 1 again.";
     }
     return "The calculations of year " + y + " were not completed. The series' output files were left as they "
            "were after year " + IntToText(year - 1) + "; use Save/run to compute year " + y + " again.";
@@ -81,7 +84,8 @@ void TWindowRun::RunFailed(const std::exception& e) {
     WithdrawOutputView();
     f_.WaitMemo->hide();
     ShowMessage(MessageNamingFile(e));
-    ShowMessage(RunFailedMessage(DataMod.AnnualMode, DataMod.AnnualStep));
+    // A run that fails leaves the current file name at its input file.
+    ShowMessage(RunFailedMessage(DataMod.AnnualMode, DataMod.AnnualStep, DataMod.FileName));
 }
 
 void TWindowRun::SeriesFileChanged(const SeriesFileChangedError& e) {

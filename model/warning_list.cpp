@@ -24,7 +24,7 @@ void TWarningList::Create() {
     open_ = true;
     text_.clear();
     if (!RunState.WarningHeaderWritten) {
-        text_ += std::string(" THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:") + kLineEnd;
+        text_ += std::string(kWarningListHeader) + kLineEnd;
         RunState.WarningHeaderWritten = true;
     }
 }
@@ -98,6 +98,7 @@ void ClearOnceOnlyWarningFlags() {
     RunState.PumpingReducedReported = false;
     RunState.AreaReducedReported = false;
     for (int s = 1; s <= 4; ++s) RunState.DrainReuseWarned[s] = false;
+    ForgetListsNotWrittenSaid();
 }
 
 TWarningsGiven KeepWarningsGiven() {

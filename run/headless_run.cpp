@@ -5,9 +5,11 @@
 #include "run/headless_run.h"
 
 #include "dataset/datamod.h"
+#include "dataset/list_files.h"
 #include "model/model.h"
 #include "platform/core/errors.h"
 #include "platform/core/file_system.h"
+#include "platform/files/text_file.h"
 #include "run/model_run.h"
 #include "run/run_sequence.h"
 
@@ -39,6 +41,19 @@ public:
 private:
     std::string& message_;
 };
+
+// When the run's last Warning.lst could not be written, its warnings are
+// given in `message` instead, one a line, without the list's header and
+// empty lines: nothing else would show them.
+void WarningsWithoutTheirList(std::string& message) {
+    if (!ModelRun.WarningListNotWritten()) return;
+    const std::vector<std::string> lines = SplitLines(ModelRun.Warnings().Text());
+    if (lines.size() < static_cast<std::size_t>(kListLinesWithEntries)) return;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty() || (i == 0 && lines[i] == kWarningListHeader)) continue;
+        message += (message.empty() ? "" : "\n") + lines[i];
+    }
+}
 
 // Reads the input file as Open does.
 bool ReadInput(const std::string& path, std::string& message) {
@@ -87,7 +102,10 @@ HeadlessOutcome RunInputFileHeadless(const std::string& inputFile, bool series, 
             if (end == TSaveRunEnd::YearDone && ReadInput(path, message)) continue;
             // A series ends whole on every path; its list stays in the folder.
             if (DataMod.AnnualMode) EndSeries(frontEnd);
-            return end == TSaveRunEnd::YearDone ? HeadlessOutcome::Failed : Outcome(end);
+            if (end == TSaveRunEnd::YearDone) return HeadlessOutcome::Failed;
+            const HeadlessOutcome outcome = Outcome(end);
+            if (outcome == HeadlessOutcome::Done) WarningsWithoutTheirList(message);
+            return outcome;
         }
     } catch (const std::exception& e) {
         if (DataMod.AnnualMode && ModelRun.Step() == TRunStep::Idle) EndSeries(frontEnd);

@@ -18,7 +18,8 @@ enum class HeadlessOutcome {
 // and each yearly run reads the unchanged file again; without it Ky must be
 // 0. The result, frequency and marker files land beside the name given,
 // without links resolved. Input errors whose list could not be written are
-// given in `message`, one a line. A series whose files another program
-// changed between its years, and every other error, are Failed, with the
+// given in `message`, one a line; so are, after a run or series that is Done,
+// its warnings when its Warning.lst could not be written. A series whose
+// files another program changed between its years, and every other error, are Failed, with the
 // text in `message` (an input/output error's text followed by its file).
 HeadlessOutcome RunInputFileHeadless(const std::string& inputFile, bool series, std::string& message);

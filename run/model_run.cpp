@@ -1,6 +1,8 @@
 #include "run/model_run.h"
 
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "dataset/datamod.h"
 #include "dataset/input_checks.h"
@@ -64,6 +66,32 @@ void RemoveOwnList(const char* name, FileIdentity& own) {
                                  "changed it since year " +
                                  done + ". Year " + next +
                                  " was not computed, the series ends, and the file was left as it is.");
+}
+
+// A later year of a series whose result or frequency file can no longer be
+// opened for its addition (a folder put under its name, the file made
+// read-only): the series cannot go on in that file, as when it was changed.
+bool SeriesFileUnwritable(const InOutError& e) {
+    return DataMod.Ky == 1 && RunState.YearsDone > 0 && e.Cause() == IoCause::AccessDenied &&
+           (e.Path() == ResFile.Path() || e.Path() == FrqFile.Path());
+}
+
+[[noreturn]] void RefuseUnwritableSeriesFile(const InOutError& e, bool folder) {
+    const int year = RunState.YearsDone + 1;
+    const std::string which = e.Path() == ResFile.Path() ? "result file " : "frequency file ";
+    const std::string next = IntToText(year);
+    if (folder) {
+        throw SeriesFileChangedError("The " + which + e.Path() +
+                                     " that this series wrote is now a folder: another program has put a folder "
+                                     "under its name since year " +
+                                     IntToText(year - 1) + ". Year " + next +
+                                     " was not computed and the series ends; remove or rename the folder to use "
+                                     "that name again.");
+    }
+    throw SeriesFileChangedError("The " + which + e.Path() + " that this series wrote can no longer be written: " +
+                                 e.what() + ". Year " + next +
+                                 " was not computed, the series ends, and the file was left as it is; make it "
+                                 "writable again to use that name.");
 }
 
 }  // namespace
@@ -189,7 +217,7 @@ RunOutcome TModelRun::Run(const std::string& inputFile) {
         throw;
     }
     if (RunOutputFiles.listError) {
-        ShowMessage(ListNotWrittenMessage(ListPath(kWarningListName), *RunOutputFiles.listError));
+        ShowListNotWritten(kWarningListName, *RunOutputFiles.listError);
     } else {
         warningList_ = RunOutputFiles.Warn.Written();  // the list this run put in place
     }
@@ -301,6 +329,13 @@ void TModelRun::ComputeAndCommit() {
     } catch (const FileChangedError& e) {
         undo();
         RefuseChangedSeriesFile(e);
+    } catch (const InOutError& e) {
+        const bool unwritable = SeriesFileUnwritable(e);
+        std::error_code ignored;
+        const bool folder = unwritable && std::filesystem::is_directory(e.Path(), ignored);
+        undo();
+        if (unwritable) RefuseUnwritableSeriesFile(e, folder);
+        throw;
     } catch (...) {
         undo();
         throw;

@@ -47,7 +47,8 @@ enum class RunOutcome {
 
 // A later year of a series found its result or frequency file replaced,
 // changed or removed by another program since the previous year, or another
-// file put under its name while the year was added: the year is refused (an
+// file put under its name while the year was added, or it can no longer be
+// written (a folder under its name, a read-only file): the year is refused (an
 // addition made taken out again), the file under the name left as it is, and
 // the caller ends the series, adding what the user can do next. The text
 // names the file.
@@ -87,6 +88,8 @@ public:
     bool ContinuesSeries() const;
     // The run's warning list; a series' from its first year to its end.
     const TWarningList& Warnings() const { return WarnFile; }
+    // The last run's Warning.lst could not be written or put in place.
+    bool WarningListNotWritten() const { return RunOutputFiles.listError.has_value(); }
 
     // --- the Output tab and the window's start ---
     // Start-up, Open: the next Save/run begins anew.

@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
     SetPauseService(nullptr);
     switch (outcome) {
         case HeadlessOutcome::Done:
+            // Without its list in the folder the warnings themselves are given.
+            if (!message.empty()) std::cerr << "One or more runtime comments are given:\n" << message << "\n";
             return 0;
         case HeadlessOutcome::InputErrors:
             // Without its list in the folder the errors themselves are given.

@@ -8,9 +8,13 @@
 
 namespace {
 
-const std::string kRunFailed =
-    "The calculations were not completed, so this run has no output. Files of an earlier run under the same name "
-    "were left as they were; once the cause above is put right, use Save/run to compute the run again.";
+// The input file was saved before the run question: it holds the new input,
+// the files beside it are still the earlier run's.
+std::string RunFailed(const std::string& input) {
+    return "The calculations were not completed, so this run has no output. The input file " + input +
+           " holds the new input; the result, frequency and marker files under its name, if any, are an earlier "
+           "run's, left as they were; once the cause above is put right, use Save/run to compute the run again.";
+}
 const std::string kYear2Failed =
     "The calculations of year 2 were not completed. The series' output files were left as they were after year 1; "
     "use Save/run to compute year 2 again.";
@@ -23,8 +27,11 @@ TEST_F(RoadTest, AFailedRunKeepsTheEarlierRunAndShowsNothingAsItsOutput) {
     const std::string res = Bytes(Data("run.res")), frq = Bytes(Data("run.frq")), trf = Bytes(Data("run.trf"));
     ASSERT_GT(res.size(), 5000u);
 
-    // The same input again, on a disk that takes the input file but not the result.
+    // A changed input (9 years) under the same name, on a disk that takes
+    // the input file but not the result.
+    const std::string inp = Bytes(Data("run.INP"));
     MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
+    MainForm->Edit2_1->setText("9");
     services.Answer({true, true});  // overwrite run.INP, run
     {
         FileSizeLimit limit(5000);
@@ -33,7 +40,8 @@ TEST_F(RoadTest, AFailedRunKeepsTheEarlierRunAndShowsNothingAsItsOutput) {
     ASSERT_GE(services.messages.size(), 2u);
     // The cause names its file, as korvane-run names it.
     EXPECT_EQ(services.messages[services.messages.size() - 2], "Disk full: \"" + Data("run.res") + "\".");
-    EXPECT_EQ(Last(services.messages), kRunFailed);
+    EXPECT_EQ(Last(services.messages), RunFailed(Data("run.INP")));
+    EXPECT_NE(Bytes(Data("run.INP")), inp);  // the input file is the new one, as the message says
     EXPECT_EQ(Bytes(Data("run.res")), res);
     EXPECT_EQ(Bytes(Data("run.frq")), frq);
     EXPECT_EQ(Bytes(Data("run.trf")), trf);
@@ -61,7 +69,7 @@ TEST_F(RoadTest, AFailedRunsWarningsAreShownByTheNextRunThatCompletes) {
         FileSizeLimit limit(200000);  // the input file fits, the result file does not
         SaveRun(Data("full"));
     }
-    ASSERT_EQ(Last(services.messages), kRunFailed);
+    ASSERT_EQ(Last(services.messages), RunFailed(Data("full.INP")));
     EXPECT_FALSE(WarningForm->isVisible());
     MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
     services.messages.clear();

@@ -380,6 +380,34 @@ TEST_F(SeriesRoadTest, TheSeriesReadsItsOwnListWhateverBecameOfTheFoldersName) {
     EXPECT_TRUE(std::filesystem::is_directory(Start("Warning.lst")));  // not the series' own: it stays
 }
 
+// Folders under both lists' names through a whole series: each list's
+// failure is said once, not at every year or Save/run.
+TEST_F(SeriesRoadTest, AListThatCannotBeWrittenIsSaidOnceForTheWholeStartUp) {
+    std::filesystem::create_directory(Start("Error.lst"));
+    FolderUnderTheListsName();
+    OpenInput(SeriesWithWarnings());
+    MainForm->Edit2_1->setText("3");
+    services.Answer({true, true});
+    SaveRun(Data("year 1"));
+    services.Answer({true, true});
+    SaveRun(Data("year 2"));
+    services.Answer({true});
+    SaveRun(Data("year 3"));
+    ASSERT_FALSE(DataMod.AnnualMode);
+    ASSERT_EQ(BlockYears(Data("year 1.res")).back(), 3);
+
+    std::vector<std::string> said;
+    for (const std::string& m : services.messages)
+        if (m.find("could not be written") != std::string::npos) said.push_back(m);
+    const auto folderUnder = [this](const char* list) {
+        return "The list \"" + Start(list) +
+               "\" could not be written: a folder stands under its name. The run goes on from what it found "
+               "itself; to keep its lists, remove or rename that folder.";
+    };
+    EXPECT_EQ(said, (std::vector<std::string>{folderUnder("Error.lst"), folderUnder("Warning.lst")}));
+    EXPECT_TRUE(Contains(Memo(WarningForm->WarningMemo), kSeriesKrChanged));  // shown from the run's memory
+}
+
 // Passes every message on to the recording services and, at the first
 // message that begins with `when`, runs `action` once.
 class MessagesWithAnAction : public MessageService {

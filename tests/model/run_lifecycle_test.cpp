@@ -182,7 +182,8 @@ TEST_F(RunLifecycleTest, ASeriesRemovesTheFoldersListOnlyWhileItIsItsOwn) {
 }
 
 // A folder standing under the list's name: the run is computed and put in
-// place all the same, and says once which list it could not write.
+// place all the same, and says which list it could not write and why, once
+// for each list while the program runs.
 TEST_F(RunLifecycleTest, AListThatCannotBeWrittenDecidesNothing) {
     const std::string path = Take("annual_no_drains.inp", "x.inp");
     std::filesystem::create_directory(folder.File("Warning.lst"));
@@ -203,6 +204,36 @@ TEST_F(RunLifecycleTest, AListThatCannotBeWrittenDecidesNothing) {
     }
     EXPECT_FALSE(ModelRun.HasOwnWarningList());
     EXPECT_TRUE(std::filesystem::is_directory(folder.File("Warning.lst")));
+    // The folder around is writable: what stands in the way is said, not a lack of rights.
+    EXPECT_EQ(services.messages[0], "The list \"" + folder.File("Error.lst") +
+                                        "\" could not be written: a folder stands under its name. The run goes on "
+                                        "from what it found itself; to keep its lists, remove or rename that folder.");
+
+    // Said once while the program runs: later runs and a whole series say nothing more.
+    for (int run = 0; run < 2; ++run) {
+        Begin(path);
+        ASSERT_FALSE(ModelRun.CheckInput().errors);
+        EXPECT_EQ(ModelRun.Run(path), RunOutcome::Completed);
+    }
+    const std::string series = Take("year_by_year.inp", "s.inp");
+    ModelRun.StartOver();
+    Begin(series);
+    for (;;) {
+        ASSERT_FALSE(ModelRun.CheckInput().errors);
+        ModelRun.Run(series);
+        if (!ModelRun.NextYear()) break;
+    }
+    std::string text;
+    ModelRun.EndSeries(text);
+    EXPECT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(DataMod.AnnualStep, 4);  // all three years were computed
+
+    // A new start of the program says it again.
+    ClearOnceOnlyWarningFlags();
+    Begin(path);
+    ASSERT_FALSE(ModelRun.CheckInput().errors);
+    ModelRun.Run(path);
+    EXPECT_EQ(services.messages.size(), 4u);
 }
 
 // A run that fails at its end has given no warning: the next run that

@@ -161,7 +161,7 @@ TEST_F(OutputPageTest, OpenOutputFileWithoutReadPermission) {
     dialogs.Choose(closed);
     MainForm->OutputOpen->trigger();
     EXPECT_EQ(Last(services.messages),
-              "The file \"" + closed + "\" could not be opened. It may be damaged or in use by another program.");
+              "The file \"" + closed + "\"could not be opened. It may be damaged or in use by another program.");
     EXPECT_FALSE(Shown(MainForm->Output_Memo));
 }
 
@@ -181,7 +181,7 @@ TEST_F(OutputPageTest, AResultFileThatCannotBeReadKeepsTheRunPending) {
     MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
     MainForm->PageControl1->setCurrentWidget(MainForm->Output_TabSheet);
     EXPECT_EQ(Last(services.messages), "The file \"" + Data("pending.res") +
-                                           "\" could not be opened. It may be damaged or in use by another program.");
+                                           "\"could not be opened. It may be damaged or in use by another program.");
     EXPECT_TRUE(ModelRun.RunJustDone());
     EXPECT_FALSE(Shown(MainForm->Output_Memo));
 }

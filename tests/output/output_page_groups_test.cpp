@@ -122,7 +122,7 @@ TEST_F(OutputGroupsTest, GoOnTheFrequencyCategoryShowsItsFile) {
     EXPECT_EQ(services.messages, std::vector<std::string>{"The file \"" + Data("rice_and_wells.frq") +
                                                           "\" does not exist. A frequency file is written by a "
                                                           "run, beside its result file: run the input file again "
-                                                          "with Save/run or korvane-run."});
+                                                          "with Save/run."});
     EXPECT_TRUE(Shown(f()->Panel1));
     EXPECT_EQ(DataMod.FileName, res);
 }
@@ -213,7 +213,7 @@ TEST_F(OutputGroupsTest, SaveGroupQuestionsAndRefusals) {
     services.Answer({true});
     f()->GroupSave->trigger();
     EXPECT_EQ(services.messages, std::vector<std::string>{"The file \"" + Data("locked.prn") +
-                                                          "\" could not be opened. It may be damaged or in use by "
+                                                          "\"could not be opened. It may be damaged or in use by "
                                                           "another program."});
     EXPECT_EQ(DataMod.FileName, res);
 }

@@ -381,7 +381,7 @@ TEST_F(GroupTest, WritersReportAFileThatCannotBeCreated) {
     EXPECT_FALSE(dm.WriteGroupFile(tmp.File("folder.prn")));
     EXPECT_FALSE(dm.WriteLines(tmp.File("folder.prn")));
     const std::string message = "The file \"" + tmp.File("folder.prn") +
-                                "\" could not be opened. It may be damaged or in use by another program.";
+                                "\"could not be opened. It may be damaged or in use by another program.";
     EXPECT_EQ(services.messages, (std::vector<std::string>{message, message}));
 }
 

@@ -111,7 +111,7 @@ TEST_F(GroupTimeFrame, AForeignExtensionIsReadItselfNotTheResultBesideIt) {
     EXPECT_EQ(services.messages, std::vector<std::string>{"The file \"" + tmp.File("shown.frq") +
                                                           "\" does not exist. A frequency file is written by a "
                                                           "run, beside its result file: run the input file again "
-                                                          "with Save/run or korvane-run."});
+                                                          "with Save/run."});
     EXPECT_EQ(dm.FileName, tmp.File("shown.bak"));
 }
 
@@ -170,7 +170,7 @@ TEST_F(GroupTimeFrame, GoOnAShownFrequencyFileReadsTheResultBesideIt) {
     EXPECT_EQ(services.messages, std::vector<std::string>{"The file \"" + tmp.File("UP.RES") +
                                                           "\" does not exist. A result file is written by a run, "
                                                           "beside its input file: run the input file again with "
-                                                          "Save/run or korvane-run."});
+                                                          "Save/run."});
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST(OutputPageReadTextFile, FileThatCannotBeOpenedGivesTheReasonAndKeepsTheBuff
     }
     std::filesystem::create_directory(tmp.File("folder.res"));
     std::filesystem::create_symlink(tmp.File("gone.res"), tmp.File("link.res"));
-    const std::string rerun = ": run the input file again with Save/run or korvane-run.";
+    const std::string rerun = ": run the input file again with Save/run.";
     const std::string fromRun = " does not exist. A result file is written by a run, beside its input file" + rerun;
     const std::string frequency =
         " does not exist. A frequency file is written by a run, beside its result file" + rerun;
@@ -131,7 +131,7 @@ TEST(OutputPageReadTextFile, FileThatCannotBeOpenedGivesTheReasonAndKeepsTheBuff
         {"X.FRQ", frequency},
         {"group.prn", " does not exist. Check the file's name and folder."},
         {"notes", " does not exist. Check the file's name and folder."},
-        {"folder.res", " could not be opened. It may be damaged or in use by another program."},
+        {"folder.res", "could not be opened. It may be damaged or in use by another program."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -348,8 +348,7 @@ TEST_F(GroupTest, AResultFileThatCannotBeOpened) {
     EXPECT_EQ(RunGroupCategory(dm, 2, res, memo), GroupGoOutcome::Failed);
     EXPECT_EQ(services.messages,
               std::vector<std::string>{"The file \"" + res + "\" does not exist. A result file is written by a run, "
-                                       "beside its input file: run the input file again with Save/run or "
-                                       "korvane-run."});
+                                       "beside its input file: run the input file again with Save/run."});
 }
 
 TEST_F(GroupTest, TheFrequencyCategoryShowsTheFrequencyFile) {

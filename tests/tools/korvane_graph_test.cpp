@@ -131,7 +131,7 @@ TEST_F(KorvaneGraph, RefusalsAndTheirStatus) {
     r = Graph("--category 1 missing.res out.bmp");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "The file \"" + tmp.File("missing.res") + "\" does not exist. A result file is written by a "
-                     "run, beside its input file: run the input file again with Save/run or korvane-run.\n");
+                     "run, beside its input file: run the input file again with Save/run.\n");
     // A bad cell named as the file shows it: Year is column 1.
     tmp.Write("bad.prn", "\"Data from: x\"\r\n\"a\" \r\n\"b\" \r\n Year Season    Gd        Ga        Gb\r\n"
                          "  0       1      0.5       0.5       3.1x   \r\n#\r\nSeason durations\r\n 12.0  months\r\n");

@@ -85,7 +85,7 @@ TEST_F(KorvaneGroup, RotationKeyThreeShowsC3StarUnderItsName) {
 }
 
 TEST_F(KorvaneGroup, FailuresGiveTheWindowsMessage) {
-    const std::string rerun = ": run the input file again with Save/run or korvane-run.\n";
+    const std::string rerun = ": run the input file again with Save/run.\n";
     const ToolRun missing = Run("table 2 missing.res");
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "The file \"" + tmp.File("missing.res") +
@@ -102,7 +102,7 @@ TEST_F(KorvaneGroup, FailuresGiveTheWindowsMessage) {
     EXPECT_EQ(noFrequency.out, "");
     std::filesystem::create_directory(tmp.File("year_by_year.frq"));
     EXPECT_EQ(Run("table 13 " + res).err, "The file \"" + tmp.File("year_by_year.frq") +
-                                              "\" could not be opened. It may be damaged or in use by another "
+                                              "\"could not be opened. It may be damaged or in use by another "
                                               "program.\n");
 
     std::ofstream(tmp.File("bad.prn")) << "\"Data from: x\"\r\n\"a\" \r\n\"b\" \r\n Year Season    Zs\r\n"

@@ -1,8 +1,8 @@
 // korvane-run --series and its result and frequency files: killed at any
 // point of a year's commit, what the group reader takes from the two files
 // is the same years, or it names the file that is short; a file another
-// program changed in place, deleted, or put under the name while a year was
-// added ends the series with a message that says what happened and what to
+// program changed in place, deleted, put a folder in place of, or put under
+// the name while a year was added ends the series with a message that says what happened and what to
 // do next, and the year is not counted.
 #include <signal.h>
 
@@ -135,6 +135,11 @@ void OverwriteOneByte(const TempFolder& t) {
 
 void Delete(const TempFolder& t) { std::filesystem::remove(t.File("s.res")); }
 
+void FolderUnderTheName(const TempFolder& t) {
+    std::filesystem::remove(t.File("s.res"));
+    std::filesystem::create_directory(t.File("s.res"));
+}
+
 // The series' file moved aside, another put under its name.
 void ReplaceUnderTheName(const TempFolder& t) {
     std::filesystem::rename(t.File("s.res"), t.File("s.old"));
@@ -154,6 +159,9 @@ TEST(ChangedSeriesFile, EndsTheSeriesWithTheNextStepAndCountsNoYearItDidNotKeep)
         {"deleted between the years", "STOP_AT_RENAME", 3, Delete,
          " that this series wrote is gone: another program has deleted or renamed it since year 1. Year 2 was not "
          "computed and the series ends."},
+        {"a folder put under the name between the years", "STOP_AT_RENAME", 3, FolderUnderTheName,
+         " that this series wrote is now a folder: another program has put a folder under its name since year 1. "
+         "Year 2 was not computed and the series ends; remove or rename the folder to use that name again."},
         {"replaced during the write", "STOP_AT_SERIES_WRITE", 1, ReplaceUnderTheName,
          " was replaced by another program while year 2 was added to it: the year went into a file that no longer "
          "has that name, so it was taken out again and not counted. The series ends, and the file now under that "
@@ -168,7 +176,8 @@ TEST(ChangedSeriesFile, EndsTheSeriesWithTheNextStepAndCountsNoYearItDidNotKeep)
         const std::string firstYear = FileBytes(tmp.File("s.res"));
         change.apply(tmp);
         const bool present = std::filesystem::exists(tmp.File("s.res"));
-        const std::string left = present ? FileBytes(tmp.File("s.res")) : "";
+        const bool folder = std::filesystem::is_directory(tmp.File("s.res"));
+        const std::string left = present && !folder ? FileBytes(tmp.File("s.res")) : "";
         series.Signal(SIGCONT);
         EXPECT_EQ(series.ExitStatus(), 1);
         // The message follows the progress lines of the years computed.
@@ -179,7 +188,8 @@ TEST(ChangedSeriesFile, EndsTheSeriesWithTheNextStepAndCountsNoYearItDidNotKeep)
                       " Run korvane-run --series again, which starts from year 1 and replaces the file, or copy the "
                       "input under another name to keep it.\n");
         EXPECT_EQ(std::filesystem::exists(tmp.File("s.res")), present);
-        if (present) {
+        EXPECT_EQ(std::filesystem::is_directory(tmp.File("s.res")), folder);
+        if (present && !folder) {
             EXPECT_EQ(FileBytes(tmp.File("s.res")), left);
         }
         if (std::filesystem::exists(tmp.File("s.old"))) {
