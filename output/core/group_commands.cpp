@@ -66,7 +66,7 @@ bool SeriesFilesAgree(const std::string& resultFile) {
     ShowMessage("The " + shortFile + "\" holds " + YearsText(shortSpan) + ", " + longFile + "\" " +
                 YearsText(longSpan) + ": the series was cut short while it added year " +
                 IntToText(shortSpan.last + 1) +
-                ". Start the series again with Save/run (or korvane-run --series) to write both files anew.");
+                ". Start the series again with Save/run to write both files anew.");
     return false;
 }
 

@@ -211,6 +211,7 @@ TEST_F(RunLifecycleTest, AListThatCannotBeWrittenDecidesNothing) {
 
     // Said once while the program runs: later runs and a whole series say nothing more.
     for (int run = 0; run < 2; ++run) {
+        ModelRun.StartOver();
         Begin(path);
         ASSERT_FALSE(ModelRun.CheckInput().errors);
         EXPECT_EQ(ModelRun.Run(path), RunOutcome::Completed);
@@ -222,6 +223,7 @@ TEST_F(RunLifecycleTest, AListThatCannotBeWrittenDecidesNothing) {
         ASSERT_FALSE(ModelRun.CheckInput().errors);
         ModelRun.Run(series);
         if (!ModelRun.NextYear()) break;
+        Again(series);
     }
     std::string text;
     ModelRun.EndSeries(text);
@@ -230,6 +232,7 @@ TEST_F(RunLifecycleTest, AListThatCannotBeWrittenDecidesNothing) {
 
     // A new start of the program says it again.
     ClearOnceOnlyWarningFlags();
+    ModelRun.StartOver();
     Begin(path);
     ASSERT_FALSE(ModelRun.CheckInput().errors);
     ModelRun.Run(path);

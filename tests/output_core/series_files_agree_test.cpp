@@ -31,12 +31,12 @@ TEST_F(SeriesFilesAgree, FilesThatEndAtDifferentYearsGiveNoGroupAndNameTheShortO
     const Case cases[] = {
         {"the frequency file a year short", ".frq", " \"YEAR:     3\"",
          "The frequency file \"{F}\" holds years 0 to 2, the result file \"{R}\" years 0 to 3: the series was cut "
-         "short while it added year 3. Start the series again with Save/run (or korvane-run --series) to write "
+         "short while it added year 3. Start the series again with Save/run to write "
          "both files anew."},
         // The year's empty first line stays: the block heading goes.
         {"the result file a year short", ".res", "  YEAR:    3",
          "The result file \"{R}\" holds years 0 to 2, the frequency file \"{F}\" years 0 to 3: the series was cut "
-         "short while it added year 3. Start the series again with Save/run (or korvane-run --series) to write "
+         "short while it added year 3. Start the series again with Save/run to write "
          "both files anew."},
     };
     for (const Case& c : cases) {

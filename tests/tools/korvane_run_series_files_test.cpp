@@ -98,7 +98,7 @@ TEST(KilledSeriesCommit, TheGroupReaderTakesTheSameYearsFromBothFilesOrNamesTheS
                                      std::to_string(p.frqYear) + ", the result file \"" + tmp.File("s.res") +
                                      "\" years 0 to " + std::to_string(p.resYear) +
                                      ": the series was cut short while it added year " + std::to_string(p.resYear) +
-                                     ". Start the series again with Save/run (or korvane-run --series) to write "
+                                     ". Start the series again with Save/run to write "
                                      "both files anew.\n";
             EXPECT_EQ(results.status, 1);
             EXPECT_EQ(results.err, said);
