@@ -1,7 +1,7 @@
-// The windowless run control: the Save/run sequence (run/run_sequence.h)
-// that the window goes through too, with a front end that saves nothing,
-// asks nothing and answers Yes to every year, and whose lists stay in the
-// folder as the run's report.
+// korvane-run's road: the Save/run sequence (run/run_sequence.h) that the
+// window goes through too, with a front end that saves nothing, asks nothing
+// and answers Yes to every year, and whose lists stay in the folder as the
+// run's report.
 #include "run/headless_run.h"
 
 #include "dataset/datamod.h"

@@ -1,8 +1,8 @@
 #pragma once
-// The run control without windows: reads an input file, runs the full input
-// check and the model in one go or as a year-by-year series that answers Yes
-// to every year, as the main window's Save/run of an unchanged page would.
-// korvane-run and the golden tests use it.
+// A run without windows: reads an input file and goes through the Save/run
+// sequence the window goes through, in one go or as a year-by-year series
+// that answers Yes to every year, as the main window's Save/run of an
+// unchanged page would. korvane-run and the golden tests use it.
 #include <string>
 
 enum class HeadlessOutcome {

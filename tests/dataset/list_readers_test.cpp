@@ -112,7 +112,7 @@ TEST(ListReadersFailures, AListThatCannotBeReadIsReported) {
               (Lines{InOutError(IoCause::FileNotFound).what(), InOutError(IoCause::AccessDenied).what()}));
 }
 
-// The run control's road: the full check writes the list, the reader takes it.
+// The run's road: the full check writes the list, the reader takes it.
 TEST(ErrorListRoad, TheFullCheckWritesAndTheReaderTakesIt) {
     RecordingServices services;
     TempFolder folder;
