@@ -112,6 +112,7 @@ void TModelRun::StartOver() {
 }
 
 void TModelRun::RunSeen() {
+    Expect(step_ == TRunStep::Idle, "RunSeen", "a Save/run is under way");
     const TDataMod& d = DataMod;
     // A series whose first year failed the check still starts again.
     if (!(d.SeriesPastFirstYear() && !d.AnnualEnded)) newInput_ = true;

@@ -130,6 +130,9 @@ TEST_F(RunLifecycleTest, CallsOutOfOrderAreRefused) {
     refused("a run not checked", [&] { ModelRun.Run(path); });
     refused("no year computed to count", [] { ModelRun.NextYear(); });
     refused("a start-over during a Save/run", [] { ModelRun.StartOver(); });
+    refused("the Output tab's look during a Save/run", [] { ModelRun.RunSeen(); });
+    refused("Close output during a Save/run", [] { ModelRun.CloseOutput(); });
+    refused("Open during a Save/run", [] { ModelRun.EndSeriesOnOpen(); });
     refused("a series' end during a Save/run", [] {
         std::string text;
         ModelRun.EndSeries(text);
