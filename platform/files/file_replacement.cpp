@@ -218,7 +218,7 @@ bool PutInPlace(const std::string& temporary, const std::string& target) {
 
 OwnRemoval RemoveIfStillOwn(const std::string& path, const FileIdentity& own) {
     if (!own.Known()) return OwnRemoval::NotOwn;
-    // A Ctrl-C waits for the file moved aside to be removed or back.
+    // A signal waits till the file moved aside is gone or back, lest another run's list stay under a private name.
     const SignalsHeldBack held;
     RemoveStaleTemporaries(path);
     // Held open, the file looked at keeps its number: no other file can take it meanwhile.

@@ -26,7 +26,7 @@ public:
 // next step and undo what it wrote.
 bool TerminationRequested();
 
-// While an object lives (a commit that renames several files), the three
+// While an object lives (a removal that moves a file aside and back), the three
 // signals are blocked in this thread, so no handler runs in the middle; one
 // that came meanwhile is delivered when the object ends. One that another
 // thread takes meanwhile is only noted, as inside a TerminationDeferred, and

@@ -177,6 +177,8 @@ public:
         signal = process_.StopSignal();
         return true;
     }
+    // Signals the program while it lives (never once reaped); false when not sent.
+    bool Signal(int signal) { return process_.Signal(signal); }
     // Lets a program seen stopped go on; false (nothing sent) otherwise.
     bool Continue() { return process_.Continue(); }
     // Waits (bounded) for the end: all it printed, and its status in `status`

@@ -160,6 +160,46 @@ TEST(OwnListRemoval, AListLandingWhileAnotherIsPutBackWins) {
     }
 }
 
+// A Ctrl-C or a kill (SIGTERM) that comes while another run's list stands
+// aside under the removal's private name ends the process only once that list
+// is back under its name: with the signal's default action and with the
+// handlers the programs install (which end the process at once outside a run).
+TEST(OwnListRemoval, ASignalWhileAnotherRunsListStandsAsideWaitsUntilItIsBack) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> steps;
+        const char* printed;  // before the signal ended it
+    };
+    const std::vector<std::string> removing = RemovingOwnList();
+    const Case cases[] = {
+        {"default action", removing, "0\n"},
+        {"the programs' handlers", {removing[0], "handlers", "own", "Error.lst", "removeown", "Error.lst"}, "0\n0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder tmp;
+        tmp.Write("Error.lst", "own list\r\n");
+        // The first rename moves the name aside, the second puts it back.
+        SpawnedProgram probe(c.steps, UnderTheShim(kFileSystems[0], {{"KORVANE_SHIM_STOP_TAKING", "Error.lst"},
+                                                                     {"KORVANE_SHIM_STOP_AT_RENAME", "2"}}));
+        int signal = 0;
+        ASSERT_TRUE(probe.WaitStopped(signal)) << "the removal never came to take the name";
+        LandList(tmp, "another run's list\r\n");
+        ASSERT_TRUE(probe.Continue());
+        ASSERT_TRUE(probe.WaitStopped(signal)) << "the removal never came to put the other run's list back";
+        const std::vector<std::string> aside = FolderNames(tmp.Path());
+        ASSERT_EQ(aside.size(), 1u);
+        ASSERT_NE(aside[0], "Error.lst");
+        ASSERT_TRUE(probe.Signal(SIGTERM));
+        probe.Continue();
+        int status = 0;
+        EXPECT_EQ(probe.Finish(status), c.printed);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+        EXPECT_EQ(FolderNames(tmp.Path()), std::vector<std::string>{"Error.lst"});
+        EXPECT_EQ(tmp.Read("Error.lst"), "another run's list\r\n");
+    }
+}
+
 // Killed (SIGKILL, as a power cut would end it) with another run's list moved
 // aside, just before it puts it back: the list waits under the probe's own
 // name, and the next run that writes or removes that name puts it back.

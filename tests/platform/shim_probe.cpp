@@ -10,6 +10,8 @@
 //   removeown PATH                          RemoveIfStillOwn with the identity recorded last:
 //                                           prints "removed", "not own" or the errno
 //   stop                                    stops until SIGCONT (prints 0)
+//   handlers                                installs the programs' SIGINT/SIGHUP/SIGTERM
+//                                           handlers, as korvane-run does (prints 0)
 // The descriptors it opens stay open, and their locks held, until it ends.
 #include <fcntl.h>
 #include <signal.h>
@@ -23,6 +25,7 @@
 
 #include "platform/files/file_identity.h"
 #include "platform/files/file_replacement.h"
+#include "platform/files/termination.h"
 
 namespace {
 
@@ -83,6 +86,8 @@ int main(int argc, char** argv) {
             result = errno;
         } else if (step == "stop") {
             ::raise(SIGSTOP);
+        } else if (step == "handlers") {
+            InstallTerminationHandlers();
         } else {
             std::fprintf(stderr, "shim_probe: unknown step %s\n", argv[i]);
             return 2;
