@@ -17,11 +17,17 @@ namespace {
 
 class HeadlessFrontEnd : public TRunFrontEnd {
 public:
-    explicit HeadlessFrontEnd(std::string& message) : message_(message) {}
+    HeadlessFrontEnd(std::string& message, bool series) : message_(message), series_(series) {}
 
     bool KeepsLists() const override { return true; }
     bool ConfirmRun() override { return true; }
-    bool TakeCheck(const TInputCheck&) override { return true; }
+    // An input the check passed runs only in the mode asked for; input errors are said first.
+    bool TakeCheck(const TInputCheck& check) override {
+        if (check.errors || series_ == (DataMod.Ky == 1)) return true;
+        message_ = series_ ? "--series needs an input file with Ky = 1."
+                           : "The input file asks for a year-by-year series (Ky = 1): use --series.";
+        return false;
+    }
     void InputRefused(const TInputCheck& check) override {
         // Without its list in the folder the errors are said here.
         if (ModelRun.HasOwnErrorList()) return;
@@ -40,6 +46,7 @@ public:
 
 private:
     std::string& message_;
+    bool series_;
 };
 
 // When the run's last Warning.lst could not be written, its warnings are
@@ -85,17 +92,12 @@ HeadlessOutcome Outcome(TSaveRunEnd end) {
 
 HeadlessOutcome RunInputFileHeadless(const std::string& inputFile, bool series, std::string& message) {
     message.clear();
-    HeadlessFrontEnd frontEnd(message);
+    HeadlessFrontEnd frontEnd(message, series);
     try {
         // The results land beside the name given, also when it is a link to a file elsewhere.
         const std::string path = AbsolutePath(inputFile);
         ModelRun.StartOver();
         if (!ReadInput(path, message)) return HeadlessOutcome::Failed;
-        if (series != (DataMod.Ky == 1)) {
-            message = series ? "--series needs an input file with Ky = 1."
-                             : "The input file asks for a year-by-year series (Ky = 1): use --series.";
-            return HeadlessOutcome::Failed;
-        }
         for (;;) {
             const TSaveRunEnd end = SaveRun(frontEnd, path);
             // The unchanged page is saved and run again for every year.

@@ -265,6 +265,8 @@ TEST_F(SeriesTest, HeadlessRunStopsOnInputErrors) {
     EXPECT_EQ(RunInputFileHeadless("bad.INP", false, message), HeadlessOutcome::InputErrors);
     EXPECT_FALSE(FileExists(folder.File("bad.res")));
     EXPECT_TRUE(FileExists(folder.File("Error.lst")));
+    // The input's errors are said before a mode it was not run in.
+    EXPECT_EQ(RunInputFileHeadless("bad.INP", true, message), HeadlessOutcome::InputErrors);
 }
 
 }  // namespace
