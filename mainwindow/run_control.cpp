@@ -102,7 +102,6 @@ void TWindowRun::RunCompleted() {
 }
 
 bool TWindowRun::TakeWarnings(const std::string& text) {
-    f_.RunWarnings = false;
     if (DataMod.ReadWarningText(text, f_.RunWarnings, f_.WarningLineCount)) return true;
     f_.WaitMemo->hide();
     return false;

@@ -44,11 +44,6 @@ bool SameFolder(const std::string& a, const std::string& b) {
     return CanonicalPath(a.empty() ? "." : a) == CanonicalPath(b.empty() ? "." : b);
 }
 
-void DeleteIfExists(const std::string& path) {
-    if (!FileExists(path)) return;
-    if (!DeleteFile(path)) throw InOutError(IoCause::AccessDenied, path);
-}
-
 void EnterFolder(const std::string& folder) {
     if (!SetCurrentFolder(folder)) throw InOutError(IoCause::PathNotFound, folder);
 }

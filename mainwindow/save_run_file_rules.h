@@ -1,7 +1,7 @@
 #pragma once
 // The Save/run dialogue's file rules, which need no window: the input file's
-// name chosen in the save dialog, the one-dot rule, folder comparison, the
-// deletion of result files and the folder a step works in.
+// name chosen in the save dialog, the one-dot rule, folder comparison and
+// the folder a step works in.
 #include <string>
 
 #include "platform/core/save_rules.h"  // the one-dot rule, shared with the tools
@@ -20,10 +20,6 @@ inline constexpr const char* kOverwriteQuestion = "The file already exists, over
 
 // True when two folders name the same place (compared as canonical paths).
 bool SameFolder(const std::string& a, const std::string& b);
-
-// Deletes the file when it exists; a file that exists and cannot be deleted
-// raises InOutError ("Access denied"), which ends the command.
-void DeleteIfExists(const std::string& path);
 
 // Makes the folder current; raises InOutError ("Path not found") when it cannot.
 void EnterFolder(const std::string& folder);

@@ -110,7 +110,8 @@ HeadlessOutcome RunInputFileHeadless(const std::string& inputFile, bool series, 
             return outcome;
         }
     } catch (const std::exception& e) {
-        if (DataMod.AnnualMode && ModelRun.Step() == TRunStep::Idle) EndSeries(frontEnd);
+        // The sequence has left the run where a series can end.
+        if (DataMod.AnnualMode) EndSeries(frontEnd);
         message = MessageNamingFile(e);
     }
     return HeadlessOutcome::Failed;

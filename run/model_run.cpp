@@ -197,7 +197,7 @@ TInputCheck TModelRun::CheckInput() {
 void TModelRun::RemoveFilesOfRefusedInput() {
     Expect(step_ == TRunStep::Idle, "RemoveFilesOfRefusedInput", "a Save/run is under way");
     // A series under way keeps its earlier years.
-    if (DataMod.SeriesPastFirstYear()) return;
+    Expect(!DataMod.SeriesPastFirstYear(), "RemoveFilesOfRefusedInput", "the files hold a series' earlier years");
     TRunFiles::RemoveNamed(DataMod.OutputBaseName);
 }
 
