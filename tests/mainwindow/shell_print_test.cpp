@@ -2,8 +2,9 @@
 // (what lp is handed, what the window shows while lp runs, what the user is
 // told when lp takes the file, refuses it, stops or hangs), the print
 // command's service on its own (a command that cannot start, hostile file
-// names), and the Print command with a recording printer (nothing to print
-// yet, the result file whatever the Output tab shows, an error).
+// names), the Print command with a recording printer (nothing to print yet,
+// the result file whatever the Output tab shows, an error), and a current
+// file that is gone or no longer a file (lp never runs; the reason is said).
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -279,6 +280,127 @@ TEST_F(RoadTest, PrintRightAfterStartUpSaysThereIsNothingToPrint) {
     EXPECT_EQ(services.messages,
               std::vector<std::string>{"There is nothing to print yet. Open an input file, a result file or a "
                                        "group file, or save the data with Save/run; Print then prints that file."});
+}
+
+// A current file that is gone, or no longer a file, is not handed to lp (it
+// could only answer that it cannot read it, and the message would advise
+// choosing a printer): Print says there is nothing to print and why, naming
+// the file, and lp never runs.
+class PrintOfAGoneFile;
+
+struct GoneCase {
+    const char* name;
+    // Makes the current file gone; gives its name.
+    std::string (*make)(PrintOfAGoneFile& t);
+    std::string why;  // after "There is nothing to print: "; {FILE} stands for the file
+};
+
+void PrintTo(const GoneCase& c, std::ostream* os) { *os << c.name; }
+
+class PrintOfAGoneFile : public RoadTest, public ::testing::WithParamInterface<GoneCase> {
+public:
+    // The road helpers, for the cases' makers.
+    std::string OpenExample() {
+        const std::string input = Example("annual_no_drains.inp");
+        OpenInput(input);
+        return input;
+    }
+    std::string RefuseNyZero() {
+        OpenExample();
+        MainForm->Edit2_1->setText("0");
+        services.Answer({true});
+        SaveRun(Data("refused"));
+        return Data("refused.frq");
+    }
+    std::string OpenGoldenResult() { return OpenResult("annual_no_drains"); }
+};
+
+const std::string kOpenOrSaveNext =
+    " Open an input file, a result file or a group file, or save the data with Save/run; Print then prints that "
+    "file.";
+
+TEST_P(PrintOfAGoneFile, SendsNothingAndSaysWhy) {
+    const GoneCase& c = GetParam();
+    const std::string file = c.make(*this);
+    ASSERT_EQ(DataMod.FileName, file);
+    FakeLp lp("echo 'request id is office-7 (1 file(s))'; exit 0");
+    WatchedLp printer(LpPrintService::kAnswerWaitMs);
+    const std::size_t before = services.messages.size();
+    MainForm->FilePrint->trigger();
+    EXPECT_TRUE(lp.Arguments().empty()) << "lp ran with " << lp.Arguments().front();
+    EXPECT_TRUE(printer.statusWhile.empty()) << printer.statusWhile;
+    std::string why = c.why;
+    why.replace(why.find("{FILE}"), 6, "\"" + file + "\"");
+    ASSERT_EQ(services.messages.size(), before + 1);
+    EXPECT_EQ(services.messages.back(), "There is nothing to print: " + why);
+    EXPECT_EQ(CursorShape(), kNoOverride);
+    // The current file stays what it was: Print again once it is back.
+    EXPECT_EQ(DataMod.FileName, file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printing, PrintOfAGoneFile,
+    ::testing::Values(
+        // Ny 0 passes the check before saving; the full check refuses it and
+        // the run removes its result and frequency files.
+        GoneCase{"the frequency file of a refused input",
+                 [](PrintOfAGoneFile& t) {
+                     const std::string frq = t.RefuseNyZero();
+                     EXPECT_TRUE(MainForm->InputErrors);
+                     EXPECT_FALSE(std::filesystem::exists(frq));
+                     return frq;
+                 },
+                 "the input was refused (the Output tab lists its errors), so the run removed the result and "
+                 "frequency files under its name, and {FILE} does not exist. Once the input is put right, "
+                 "Save/run writes them anew; Print then prints the result file."},
+        GoneCase{"an input file deleted after Open",
+                 [](PrintOfAGoneFile& t) {
+                     const std::string input = t.OpenExample();
+                     std::filesystem::remove(input);
+                     return input;
+                 },
+                 "the file {FILE} no longer exists (it has been deleted, moved or renamed)." + kOpenOrSaveNext},
+        // Also after a refused input: the file the user opened since is the one gone.
+        GoneCase{"a result file deleted after a refused input and Open output file",
+                 [](PrintOfAGoneFile& t) {
+                     t.RefuseNyZero();
+                     const std::string result = t.OpenGoldenResult();
+                     std::filesystem::remove(result);
+                     return result;
+                 },
+                 "the file {FILE} no longer exists (it has been deleted, moved or renamed)." + kOpenOrSaveNext},
+        GoneCase{"a folder in the input file's place",
+                 [](PrintOfAGoneFile& t) {
+                     const std::string input = t.OpenExample();
+                     std::filesystem::remove(input);
+                     std::filesystem::create_directory(input);
+                     return input;
+                 },
+                 "{FILE} is no longer a file (a folder or another kind of entry stands under its name, or its "
+                 "folder cannot be searched)." +
+                     kOpenOrSaveNext}),
+    [](const ::testing::TestParamInfo<GoneCase>& info) {
+        std::string name;
+        for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+
+// Once the refused input is put right and run, Print hands over the result
+// file again.
+TEST_F(RoadTest, PrintAfterARefusedInputPutRightHandsOverTheResultFile) {
+    OpenInput(Example("annual_no_drains.inp"));
+    MainForm->Edit2_1->setText("0");
+    services.Answer({true});
+    SaveRun(Data("fixed"));
+    ASSERT_TRUE(MainForm->InputErrors);
+    MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
+    MainForm->Edit2_1->setText("10");
+    services.Answer({true, true});  // overwrite the saved input, then run
+    SaveRun(Data("fixed"));
+    ASSERT_FALSE(MainForm->InputErrors);
+    RecordingPrinter printer;
+    MainForm->FilePrint->trigger();
+    EXPECT_EQ(printer.printed, std::vector<std::string>{Data("fixed.res")});
 }
 
 // After a run whose output was shown, Print hands over the result file,
