@@ -24,6 +24,7 @@ public:
     // An input the check passed runs only in the mode asked for; input errors are said first.
     bool TakeCheck(const TInputCheck& check) override {
         if (check.errors || series_ == (DataMod.Ky == 1)) return true;
+        wrongMode = true;
         message_ = series_ ? "--series needs an input file with Ky = 1."
                            : "The input file asks for a year-by-year series (Ky = 1): use --series.";
         return false;
@@ -43,6 +44,8 @@ public:
     // Yes to every year, as a series whose page is saved and run again unchanged.
     bool GoOnWithNextYear(int, bool yearsRemain) override { return yearsRemain; }
     void ListNotRemoved(const std::exception&) override {}
+
+    bool wrongMode = false;  // the check passed an input of the other mode
 
 private:
     std::string& message_;
@@ -98,13 +101,16 @@ HeadlessOutcome RunInputFileHeadless(const std::string& inputFile, bool series, 
         const std::string path = AbsolutePath(inputFile);
         ModelRun.StartOver();
         if (!ReadInput(path, message)) return HeadlessOutcome::Failed;
-        for (;;) {
+        for (bool firstRun = true;; firstRun = false) {
             const TSaveRunEnd end = SaveRun(frontEnd, path);
             // The unchanged page is saved and run again for every year.
             if (end == TSaveRunEnd::YearDone && ReadInput(path, message)) continue;
             // A series ends whole on every path; its list stays in the folder.
             if (DataMod.AnnualMode) EndSeries(frontEnd);
             if (end == TSaveRunEnd::YearDone) return HeadlessOutcome::Failed;
+            // Refused before anything was run; a later year's input changed
+            // to the other mode ends a series that has run, a failure.
+            if (firstRun && frontEnd.wrongMode) return HeadlessOutcome::WrongMode;
             const HeadlessOutcome outcome = Outcome(end);
             if (outcome == HeadlessOutcome::Done) WarningsWithoutTheirList(message);
             return outcome;

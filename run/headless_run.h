@@ -9,6 +9,9 @@ enum class HeadlessOutcome {
     Done = 0,         // the run or series was computed (also when stopped at the aquifer bottom)
     InputErrors = 2,  // the full input check found errors (listed in Error.lst)
     Failed = 1,       // any other error; its text is in `message`
+    // The input passed its check but asks for the other mode (Ky = 1 without
+    // `series`, Ky = 0 with it): nothing was run; what to give is in `message`.
+    WrongMode = 3,
 };
 
 // Runs `inputFile` from the current folder, where Error.lst and Warning.lst
@@ -16,8 +19,8 @@ enum class HeadlessOutcome {
 // own check, never from a list read back, so runs started at once from one
 // folder each give their own answer. With `series` the file must have Ky = 1
 // and each yearly run reads the unchanged file again; without it Ky must be
-// 0. The result, frequency and marker files land beside the name given,
-// without links resolved. Input errors whose list could not be written are
+// 0; an input of the other mode is WrongMode. The result, frequency and
+// marker files land beside the name given, without links resolved. Input errors whose list could not be written are
 // given in `message`, one a line; so are, after a run or series that is Done,
 // its warnings when its Warning.lst could not be written. A series whose
 // files another program changed between its years, and every other error, are Failed, with the

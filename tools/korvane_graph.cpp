@@ -16,6 +16,8 @@
 // pixel y as mapped, before the curves change it); then "legend C X W TEXT"
 // for each legend drawn (its column, left pixel and width as drawn) and
 // "yearlabel X W TEXT" for each year label drawn.
+// "--category=N" is "--category N"; "--" ends the options, so that a file
+// named after it may begin with a dash.
 // OUT.bmp follows Save graph's name rules: its extension is replaced by
 // ".bmp", and a name with more than one dot is refused with the window's
 // message. The window's messages go to standard error. Exit status: 0 done,
@@ -24,7 +26,6 @@
 // on standard error, where the window says nothing), 2 for a wrong command
 // line, said before the usage (an OUT.bmp that names a folder, or has two
 // dots, among them).
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -45,6 +46,7 @@
 #include "platform/qt/graph_picture.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/start_up.h"
+#include "tools/tool_command_line.h"
 
 namespace {
 
@@ -55,13 +57,13 @@ constexpr const char* kUsage =
     "       korvane-graph --axes --category N RESULT.res    the same after Go with category N (1-12)\n"
     "       korvane-graph --open PICTURE OUT.bmp            a picture opened as Open graph does, then saved\n"
     "       korvane-graph -h | --help                       this text\n"
-    "OUT.bmp is given the extension .bmp, as Save graph gives it.\n";
+    "OUT.bmp is given the extension .bmp, as Save graph gives it. --category=N is --category N.\n"
+    "-- ends the options: a file name after it may begin with a dash.\n";
 
 // A wrong command line: what was refused and why, then the usage.
-int Usage(const std::string& why) {
-    std::cerr << "korvane-graph: " << why << "\n" << kUsage;
-    return 2;
-}
+int Usage(const std::string& why) { return RefuseCommandLine("korvane-graph", why, kUsage); }
+
+const std::vector<ToolOption> kOptions = {{"--open", false}, {"--axes", false}, {"--category", true}};
 
 struct Command {
     bool axes = false;
@@ -80,45 +82,50 @@ std::string Operands(const Command& c) {
     return c.axes ? input : input + " OUT.bmp";
 }
 
-// Reads the command line into `c`; gives why it is wrong, or "" when it is right.
-std::string Parse(std::vector<std::string> args, Command& c) {
+// Reads the command line's arguments into `c`; gives why they are wrong, or
+// "" when they are right.
+std::string Parse(std::vector<ToolArgument> args, Command& c) {
     if (args.empty()) return "no arguments given.";
-    if (args[0] == "--open") {
+    if (args[0].IsOption("--open")) {
         c.open = true;
         args.erase(args.begin());
-    } else if (args[0] == "--axes") {
+    } else if (args[0].IsOption("--axes")) {
         c.axes = true;
         args.erase(args.begin());
     }
-    if (!c.open && !args.empty() && args[0] == "--category") {
+    if (!c.open && !args.empty() && args[0].IsOption("--category")) {
         std::int32_t n = 0;
         if (args.size() < 2) return "--category takes N, a category from 1 to 12.";
-        if (!TryTextToInt(args[1], n) || n < 1 || n > 12)
-            return Quoted(args[1]) + " is not a category a graph is drawn of: N is a whole number from 1 to 12.";
+        const std::string& value = args[1].text;
+        if (!TryTextToInt(value, n) || n < 1 || n > 12)
+            return Quoted(value) + " is not a category a graph is drawn of: N is a whole number from 1 to 12.";
         c.category = n;
         args.erase(args.begin(), args.begin() + 2);
     }
     // An option left over stands where it is not taken, or is none; a
-    // bitmap may be written under a name that begins with one dash.
+    // bitmap may be written under a name that begins with one dash, and
+    // after "--" any name may.
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.rfind(i == 0 ? "-" : "--", 0) != 0) continue;
-        if (arg == "--open" || arg == "--axes" || arg == "--category")
-            return Quoted(arg) + " cannot stand here: the options come first, as the usage shows.";
-        return Quoted(arg) + " is not an option.";
+        const ToolArgument& arg = args[i];
+        if (!arg.mayBeOption || arg.text.rfind(i == 0 ? "-" : "--", 0) != 0) continue;
+        for (const ToolOption& option : kOptions)
+            if (arg.IsOption(option.name))
+                return Quoted(arg.text) + " cannot stand here: the options come first, as the usage shows.";
+        return Quoted(arg.text) + " is not an option.";
     }
     const std::size_t wanted = c.axes ? 1u : 2u;
     if (args.size() != wanted) {
         std::string given = std::to_string(args.size()) + (args.size() == 1 ? " was" : " were");
         return "expected " + Operands(c) + " here; " + given + " given.";
     }
-    if (args[0].empty()) return "an empty argument names no file to read.";
-    c.input = args[0];
+    if (args[0].text.empty()) return "an empty argument names no file to read.";
+    c.input = args[0].text;
     if (c.axes) return "";
+    const std::string& output = args[1].text;
     // A folder's name would be written as a hidden ".bmp" inside it.
-    if (NamesAFolder(args[1])) return Quoted(args[1]) + " names a folder, not a bitmap to write.";
+    if (NamesAFolder(output)) return Quoted(output) + " names a folder, not a bitmap to write.";
     // Save graph's name: always a bitmap's.
-    c.output = GraphFileNameFor(args[1]);
+    c.output = GraphFileNameFor(output);
     return "";
 }
 
@@ -225,13 +232,14 @@ int Run(const Command& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "-h" || a == "--help"; })) {
+    const ToolCommandLine line = ReadToolCommandLine(argc, argv, kOptions);
+    if (line.help) {
         std::cout << kUsage;
         return 0;
     }
+    if (!line.refusal.empty()) return Usage(line.refusal);
     Command command;
-    if (const std::string why = Parse(args, command); !why.empty()) return Usage(why);
+    if (const std::string why = Parse(line.arguments, command); !why.empty()) return Usage(why);
     // Refused as Save graph refuses it, before anything is read or drawn.
     if (!command.output.empty() && TooManyDots(command.output)) {
         std::cerr << kTooManyDotsMessage << "\n";
@@ -241,7 +249,10 @@ int main(int argc, char** argv) {
     // Standard error carries the window's messages only, not Qt's notes.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    QGuiApplication application(argc, argv);
+    // Qt is given the program's name alone: it would take an argument of the
+    // tool's such as a file named "-platform" for one of its own options.
+    int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
     InitNumbersAfterApplication();
     try {
         return Run(command);

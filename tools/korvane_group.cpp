@@ -7,6 +7,8 @@
 //                                            the group is then saved again as Save group would
 //   korvane-group -h | --help                the usage, on standard output
 //
+// "--" ends the options (-h and --help, the only ones): a file named after it
+// may begin with a dash.
 // OUT.prn follows Save group's name rules: its extension is replaced by
 // ".prn", and a name with more than one dot is refused with the window's
 // message. Lines go to standard output, one per line with "\n"; the window's
@@ -16,7 +18,6 @@
 // before the usage (an OUT.prn that names a folder, or has two dots, among
 // them).
 // The source line names the result file by its absolute path, as in the window.
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -31,6 +32,7 @@
 #include "platform/core/number_text.h"
 #include "platform/core/save_rules.h"
 #include "platform/core/services.h"
+#include "tools/tool_command_line.h"
 
 namespace {
 
@@ -38,14 +40,14 @@ constexpr const char* kUsage =
     "usage: korvane-group table N RESULT.res          the lines Go shows for output category N (1-13)\n"
     "       korvane-group save N RESULT.res OUT.prn   the file Save group writes after that Go (N 1-13)\n"
     "       korvane-group open FILE.prn [OUT.prn]     the lines Group file shows; saved again as OUT.prn\n"
+    "                                                 (a FILE.prn that is not a group file: nothing printed,\n"
+    "                                                 its name on standard error, exit status 3)\n"
     "       korvane-group -h | --help                 this text\n"
-    "OUT.prn is given the extension .prn, as Save group gives it.\n";
+    "OUT.prn is given the extension .prn, as Save group gives it.\n"
+    "-- ends the options: a file name after it may begin with a dash.\n";
 
 // A wrong command line: what was refused and why, then the usage.
-int Usage(const std::string& why) {
-    std::cerr << "korvane-group: " << why << "\n" << kUsage;
-    return 2;
-}
+int Usage(const std::string& why) { return RefuseCommandLine("korvane-group", why, kUsage); }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -130,12 +132,15 @@ int Run(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) return Usage("no command given.");
-    if (std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "-h" || a == "--help"; })) {
+    // The commands take no options; a name that begins with a dash is a file's.
+    const ToolCommandLine line = ReadToolCommandLine(argc, argv, {});
+    if (line.help) {
         std::cout << kUsage;
         return 0;
     }
+    std::vector<std::string> args;
+    for (const ToolArgument& arg : line.arguments) args.push_back(arg.text);
+    if (args.empty()) return Usage("no command given.");
     try {
         return Run(args);
     } catch (const KorvaneError& e) {

@@ -9,10 +9,9 @@
 // before the program ends. Progress lines and messages go to standard error;
 // there are no pauses.
 // Exit status: 0 after a run; 2 when what was given was refused and nothing
-// was run (a wrong command line, given with the usage on standard error, or
-// an input the input check found errors in); 1 otherwise.
-#include <algorithm>
-#include <cstring>
+// was run (a wrong command line, given with the usage on standard error, an
+// input the input check found errors in, or an input of the other mode: Ky = 1
+// without --series, Ky = 0 with it); 1 otherwise.
 #include <iostream>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "model/model.h"
 #include "platform/core/services.h"
 #include "platform/files/termination.h"
+#include "tools/tool_command_line.h"
 
 namespace {
 
@@ -31,37 +31,35 @@ public:
 constexpr const char* kUsage =
     "usage: korvane-run [--series] INPUT.inp   runs INPUT.inp in one go, or with --series a year-by-year\n"
     "                                          input (Ky = 1) as a series\n"
-    "       korvane-run -h | --help            this text\n";
+    "       korvane-run -h | --help            this text\n"
+    "-- ends the options: an INPUT.inp after it may begin with a dash.\n";
 
 // A wrong command line: what was refused and why, then the usage.
-int Usage(const std::string& why) {
-    std::cerr << "korvane-run: " << why << "\n" << kUsage;
-    return 2;
-}
-
-bool IsHelp(const char* arg) { return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0; }
+int Usage(const std::string& why) { return RefuseCommandLine("korvane-run", why, kUsage); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bool series = false;
     std::string input;
+    const ToolCommandLine line = ReadToolCommandLine(argc, argv, {{"--series", false}});
     // Help wins wherever it stands, as in the other tools.
-    if (std::any_of(argv + 1, argv + argc, IsHelp)) {
+    if (line.help) {
         std::cout << kUsage;
         return 0;
     }
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--series") == 0) {
+    if (!line.refusal.empty()) return Usage(line.refusal);
+    for (const ToolArgument& arg : line.arguments) {
+        if (arg.IsOption("--series")) {
             series = true;
-        } else if (argv[i][0] == '\0') {
+        } else if (arg.text.empty()) {
             return Usage("an empty argument names no input file.");
-        } else if (argv[i][0] == '-') {
-            return Usage("\"" + std::string(argv[i]) + "\" is not an option.");
+        } else if (arg.mayBeOption && arg.text[0] == '-') {
+            return Usage("\"" + arg.text + "\" is not an option.");
         } else if (input.empty()) {
-            input = argv[i];
+            input = arg.text;
         } else {
-            return Usage("\"" + std::string(argv[i]) + "\" is a second input file; one is run at a time.");
+            return Usage("\"" + arg.text + "\" is a second input file; one is run at a time.");
         }
     }
     if (input.empty()) return Usage("no input file given.");
@@ -86,6 +84,10 @@ int main(int argc, char** argv) {
             } else {
                 std::cerr << "One or more errors in the input were detected:\n" << message << "\n";
             }
+            return 2;
+        case HeadlessOutcome::WrongMode:
+            // Refused, nothing run, as a wrong command line is.
+            std::cerr << message << "\n";
             return 2;
         case HeadlessOutcome::Failed:
             break;

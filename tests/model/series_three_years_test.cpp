@@ -253,7 +253,7 @@ TEST_F(SeriesTest, HeadlessSeriesFromAnInputFile) {
               (std::vector<std::string>{"0/1", "0/2", "1/1", "1/2", "2/1", "2/2", "3/1", "3/2"}));
     EXPECT_FALSE(FileExists(folder.File("series.trf")));
 
-    EXPECT_EQ(RunInputFileHeadless("series.INP", false, message), HeadlessOutcome::Failed);
+    EXPECT_EQ(RunInputFileHeadless("series.INP", false, message), HeadlessOutcome::WrongMode);
     EXPECT_EQ(message, "The input file asks for a year-by-year series (Ky = 1): use --series.");
 }
 

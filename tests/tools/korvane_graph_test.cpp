@@ -112,6 +112,41 @@ TEST_F(KorvaneGraph, AGroupFileDrawsLikeItsResult) {
     EXPECT_EQ(FileBytes(tmp.File("kr.bmp")).substr(0, 2), "BM");
 }
 
+// "--category=N" is "--category N", and after "--" names that begin with a
+// dash are files: the same scaling and the same bitmap each way.
+TEST_F(KorvaneGraph, AnEqualsSignGivesTheValueAndTwoDashesEndTheOptions) {
+    const std::string res = Example();
+    const ToolRun axes = Graph("--axes --category=1 " + res);
+    EXPECT_EQ(axes.status, 0) << axes.err;
+    EXPECT_EQ(axes.out, Golden(1));
+    ASSERT_EQ(Run(KORVANE_GROUP_TOOL, "save 1 " + res + " -- -group.prn").status, 0);
+    ASSERT_TRUE(std::filesystem::is_regular_file(tmp.File("-group.prn")));
+    const ToolRun fromGroup = Graph("--axes -- -group.prn");
+    EXPECT_EQ(fromGroup.status, 0) << fromGroup.err;
+    EXPECT_EQ(fromGroup.out, Golden(1));
+
+    // Bitmaps compared whole, not printed when they differ.
+    auto same = [&](const char* a, const char* b) { return FileBytes(tmp.File(a)) == FileBytes(tmp.File(b)); };
+    ASSERT_EQ(Graph("--category 1 " + res + " spaced.bmp").status, 0);
+    const ToolRun joined = Graph("--category=1 " + res + " joined.bmp");
+    EXPECT_EQ(joined.status, 0) << joined.err;
+    EXPECT_TRUE(same("joined.bmp", "spaced.bmp"));
+    // The graph names its group file, so a graph of the same file is the one to compare with.
+    ASSERT_EQ(Graph("-- -group.prn plain.bmp").status, 0);
+    const ToolRun dashed = Graph("-- -group.prn --picture");
+    EXPECT_EQ(dashed.status, 0) << dashed.err;
+    EXPECT_TRUE(same("--picture.bmp", "plain.bmp"));
+    // A name that the toolkit would take for one of its own options is the tool's file.
+    std::filesystem::copy_file(tmp.File("-group.prn"), tmp.File("-platform"));
+    const ToolRun platform = Graph("-- -platform nosuch");
+    EXPECT_EQ(platform.status, 0) << platform.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(tmp.File("nosuch.bmp")));
+    // A picture named with a dash, opened and saved again.
+    const ToolRun opened = Graph("--open -- --picture.bmp -copy");
+    EXPECT_EQ(opened.status, 0) << opened.err;
+    EXPECT_TRUE(same("-copy.bmp", "plain.bmp"));
+}
+
 TEST_F(KorvaneGraph, RefusalsAndTheirStatus) {
     tmp.Write("text.prn", "just a text\r\n");
     ToolRun r = Graph("text.prn out.bmp");

@@ -168,6 +168,37 @@ TEST_F(KorvaneGroup, SaveFollowsSaveGroupsNameRules) {
     }
 }
 
+// After "--" even "-h" names a file: the table of a result file named so.
+TEST_F(KorvaneGroup, TwoDashesEndTheOptions) {
+    const std::string res = Example("year_by_year");
+    std::filesystem::rename(tmp.File(res), tmp.File("-h.res"));
+    std::filesystem::rename(tmp.File("year_by_year.frq"), tmp.File("-h.frq"));
+    const ToolRun r = Run("table 1 -- -h.res");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string golden = FileBytes(std::string(KORVANE_SOURCE_DIR) + "/tests/tools/golden/year_by_year/table_1.txt");
+    std::string expected = golden;
+    const std::string source = "{FOLDER}/year_by_year.res";
+    ASSERT_NE(expected.find(source), std::string::npos);
+    expected.replace(expected.find(source), source.size(), "{FOLDER}/-h.res");
+    EXPECT_EQ(Placeholder(r.out), expected);
+}
+
+// The usage says what open does with a file that is not a group file, as
+// it does it (the refusals' table holds the exit status and the message).
+TEST(ToolUsage, GroupsUsageSaysWhatOpenGivesForAFileThatIsNoGroupFile) {
+    TempFolder tmp;
+    const ToolRun r = RunTool(KORVANE_GROUP_TOOL, "--help", tmp);
+    EXPECT_NE(r.out.find("korvane-group open FILE.prn [OUT.prn]     the lines Group file shows; saved again as "
+                         "OUT.prn\n"
+                         "                                                 (a FILE.prn that is not a group file: "
+                         "nothing printed,\n"
+                         "                                                 its name on standard error, exit status "
+                         "3)\n"),
+              std::string::npos)
+        << r.out;
+}
+
 // The three tools alike: -h and --help, wherever they stand, print a usage
 // that lists them on standard output; a wrong command line prints it on
 // standard error after a line that says why, exits 2 and leaves nothing

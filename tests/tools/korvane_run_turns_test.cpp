@@ -1,5 +1,7 @@
 // korvane-run: the results of an input reached through a link land beside
-// the link; the usage and the messages that name their file.
+// the link; the usage, the exit status of what it refuses (an input of the
+// other mode among them), an input named after "--", and the messages that
+// name their file.
 #include <signal.h>
 #include <unistd.h>
 
@@ -67,6 +69,43 @@ TEST(KorvaneRunUsage, AWrongCommandLineAndARefusedInputBothExitTwo) {
     EXPECT_EQ(refused.status, 2) << refused.err;
     EXPECT_NE(refused.err.find("(see Error.lst)"), std::string::npos) << refused.err;
     EXPECT_FALSE(std::filesystem::exists(tmp.File("bad.res")));
+}
+
+// An input of the other mode than the command line asks for (Ky = 1 without
+// --series, Ky = 0 with it) is refused as what was given, exit 2, with what to
+// give instead and without the usage: its check passed, nothing was run.
+TEST(KorvaneRunUsage, AnInputOfTheOtherModeExitsTwoAndRunsNothing) {
+    struct Case {
+        const char* example;
+        const char* args;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"year_by_year.inp", "x.inp", "The input file asks for a year-by-year series (Ky = 1): use --series.\n"},
+        {"annual_no_drains.inp", "--series x.inp", "--series needs an input file with Ky = 1.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        TempFolder tmp;
+        CopyExample(c.example, tmp, "x.inp");
+        const ToolRun r = RunTool(KORVANE_RUN_TOOL, c.args, tmp);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.substr(r.err.size() - std::string(c.said).size()), c.said) << r.err;
+        EXPECT_EQ(r.err.find("usage:"), std::string::npos) << r.err;
+        for (const char* ext : {".res", ".frq", ".trf"})
+            EXPECT_FALSE(std::filesystem::exists(tmp.File(std::string("x") + ext))) << ext;
+    }
+}
+
+// After "--" a name that begins with a dash is the input file, and it runs.
+TEST(KorvaneRunUsage, AnInputNamedWithADashRunsAfterTwoDashes) {
+    TempFolder tmp;
+    CopyExample("annual_no_drains.inp", tmp, "-x.inp");
+    const ToolRun r = RunTool(KORVANE_RUN_TOOL, "-- -x.inp", tmp);
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const char* ext : {".res", ".frq", ".trf"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(tmp.File(std::string("-x") + ext))) << ext;
 }
 
 // A file that cannot be written is named after the cause, in quotes.
