@@ -1,6 +1,6 @@
 // Time of the longest example (99 years of four seasons), with the pauses
 // after the progress lines switched off, in three ways:
-// - the model run in one go through the run's calls, per run and per season
+// - the model run in one go through the Save/run sequence, per run and per season
 //   step (its input check and files as in a real run, so they are part of
 //   the figure);
 // - the windowless runner's road end to end, as korvane-run takes it: read
@@ -29,7 +29,7 @@
 #include "platform/core/file_system.h"
 #include "platform/core/services.h"
 #include "run/model_run.h"
-#include "tests/support/run_steps.h"
+#include "tests/support/test_front_end.h"
 
 namespace {
 
@@ -71,13 +71,13 @@ private:
     std::string path_;
 };
 
-// A run in one go of the data set in DataMod from `input`, through the run's
-// calls in the order Save/run makes them: its input check included.
+// A run in one go of the data set in DataMod from `input`, through the
+// Save/run sequence as korvane-run takes it: its input check included.
 void RunInOneGo(const std::string& input) {
     DataMod.FileName = input;
     ModelRun.StartOver();
-    if (!TakeAndCheck(input)) throw std::runtime_error("the example input failed the input check");
-    ModelRun.Run(input);
+    if (SaveRunOrThrow(input) != TSaveRunEnd::RunDone)
+        throw std::runtime_error("the example input failed the input check");
 }
 
 void BM_RunFourSeasons99Years(benchmark::State& state) {

@@ -16,8 +16,8 @@
 #include "platform/core/number_text.h"
 #include "platform/files/text_file.h"
 #include "tests/support/recording_services.h"
-#include "tests/support/run_steps.h"
 #include "tests/support/series_state_probe.h"
+#include "tests/support/test_front_end.h"
 #include "tests/support/temp_folder.h"
 
 // The inputs only: a series under way keeps its state, as the page's transfer leaves it.
@@ -126,12 +126,11 @@ protected:
         for (const auto& e : errors) all += e + "\n";
         ASSERT_TRUE(errors.empty()) << all;
     }
-    // A run in one go, as Save/run makes it.
+    // A run in one go through the Save/run sequence; the run's failure is thrown as the run threw it.
     void RunInOneGo(const std::string& name = "case.INP") {
         ExpectPassesCheck();
         DataMod.FileName = folder.File(name);
-        ASSERT_TRUE(TakeAndCheck(DataMod.FileName));
-        ModelRun.Run(DataMod.FileName);
+        ASSERT_EQ(SaveRunOrThrow(DataMod.FileName), TSaveRunEnd::RunDone);
     }
     std::vector<std::string> Lines(const std::string& name) { return ReadTextLines(folder.File(name)); }
     // Years and seasons of the blocks of a result file, as "year/season".

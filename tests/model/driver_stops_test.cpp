@@ -63,12 +63,14 @@ TEST_F(DriverTest, AquiferBottomInASeriesCompletesTheYear) {
     DataMod.Ky = 1;
     ExpectPassesCheck();
     DataMod.FileName = folder.File("case.INP");
-    ASSERT_TRUE(TakeAndCheck(DataMod.FileName));
-    EXPECT_EQ(ModelRun.Run(DataMod.FileName), RunOutcome::AquiferBottom);
+    TTestFrontEnd frontEnd;
+    // The year completed, its list still the series' own until the series ends.
+    frontEnd.atRunCompleted = [] { EXPECT_TRUE(WarnFile.IsOpen()); };
+    EXPECT_EQ(SaveRunOrThrow(frontEnd, DataMod.FileName), TSaveRunEnd::SeriesEnded);
     EXPECT_TRUE(RunState.AquiferBottomReached);
+    EXPECT_TRUE(ModelRun.StoppedAtBottom());
+    EXPECT_TRUE(frontEnd.years.empty());  // a year past the bottom is not one to go on from
     EXPECT_EQ(Blocks("case.res"), (std::vector<std::string>{"0/1", "0/2", "1/1", "1/2"}));
-    EXPECT_TRUE(WarnFile.IsOpen());
-    WarnFile.Discard();
     EXPECT_EQ(folder.Read("Warning.lst").find("bottom of the aquifer"), std::string::npos);
     EXPECT_FALSE(FileExists(folder.File("case.trf")));
 }

@@ -12,8 +12,8 @@
 #include "platform/core/extended.h"
 #include "platform/core/file_system.h"
 #include "tests/model/result_file_fixture.h"
-#include "tests/support/run_steps.h"
 #include "tests/support/series_state_probe.h"
+#include "tests/support/test_front_end.h"
 
 namespace {
 
@@ -73,17 +73,17 @@ TEST_P(VanishedSeriesFile, NextYearEndsTheSeriesNamingTheFileGone) {
     };
     ModelRun.Reset();
     load();
-    ASSERT_TRUE(TakeAndCheck(input));
-    ModelRun.Run(input);
+    TTestFrontEnd frontEnd;
+    ASSERT_EQ(SaveRunOrThrow(frontEnd, input), TSaveRunEnd::YearDone);
     ASSERT_EQ(RunState.YearsDone, 1);
-    ModelRun.NextYear();
 
     const std::string gone = tmp.File(std::string("year_by_year") + GetParam());
     ASSERT_TRUE(DeleteFile(gone));
     load();
-    ASSERT_TRUE(TakeAndCheck(input));
+    // The year not counted, as the run leaves it before the series ends.
+    frontEnd.atFailure = [](const std::exception&) { EXPECT_EQ(RunState.YearsDone, 1); };
     try {
-        ModelRun.Run(input);
+        SaveRunOrThrow(frontEnd, input);
         ADD_FAILURE() << "the second yearly run did not fail";
     } catch (const SeriesFileChangedError& e) {
         const std::string which = std::string(GetParam()) == ".res" ? "result" : "frequency";
@@ -91,7 +91,8 @@ TEST_P(VanishedSeriesFile, NextYearEndsTheSeriesNamingTheFileGone) {
                                              " that this series wrote is gone: another program has deleted or "
                                              "renamed it since year 1. Year 2 was not computed and the series ends.");
     }
-    EXPECT_EQ(RunState.YearsDone, 1);  // the year not counted
+    EXPECT_TRUE(frontEnd.seriesFileChanged);
+    EXPECT_EQ(frontEnd.seriesEnded, 1);
     // no file without its header and year-0 blocks, and both files closed for the next run
     EXPECT_FALSE(FileExists(gone));
     EXPECT_FALSE(ResFile.IsOpen());

@@ -63,10 +63,9 @@ protected:
         TakePageKeepingSeries(DataMod, page);
         ExpectPassesCheck();
         DataMod.FileName = folder.File("case.INP");
-        ASSERT_TRUE(TakeAndCheck(DataMod.FileName));
-        ASSERT_EQ(DataMod.AnnualStep, year);
-        ModelRun.Run(DataMod.FileName);
-        ModelRun.NextYear();
+        TTestFrontEnd frontEnd;
+        frontEnd.atCheckBegins = [year] { EXPECT_EQ(DataMod.AnnualStep, year); };
+        SaveRunOrThrow(frontEnd, DataMod.FileName);
     }
     TDataMod page;
 };

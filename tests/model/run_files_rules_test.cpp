@@ -18,7 +18,7 @@
 #include "platform/core/file_system.h"
 #include "tests/support/change_time.h"
 #include "tests/support/recording_services.h"
-#include "tests/support/run_steps.h"
+#include "tests/support/test_front_end.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -93,9 +93,8 @@ TEST_F(FileRules, ASeriesFileNoLongerItsOwnIsRefusedBeforeEitherFileIsWritten) {
     DataMod.FileName = path;
     ASSERT_TRUE(DataMod.ReadInputFile());
     DataMod.FileName = path;
-    ASSERT_TRUE(TakeAndCheck(path));
-    ASSERT_EQ(ModelRun.Run(path), RunOutcome::Completed);
-    ASSERT_TRUE(ModelRun.NextYear());
+    TTestFrontEnd frontEnd;
+    ASSERT_EQ(SaveRunOrThrow(frontEnd, path), TSaveRunEnd::YearDone);
 
     const std::string frq = folder.File("y.frq");
     ASSERT_TRUE(ChangeTimePassed(frq)) << "the clock did not pass the file's change time";
@@ -108,18 +107,19 @@ TEST_F(FileRules, ASeriesFileNoLongerItsOwnIsRefusedBeforeEitherFileIsWritten) {
     ASSERT_TRUE(IdentityOfPath(folder.File("y.res"), resBefore));
     const std::string resBytes = folder.Read("y.res");
 
-    ASSERT_TRUE(TakeAndCheck(path));
+    // The year not counted, as the run leaves it before the series ends.
+    frontEnd.atFailure = [](const std::exception&) { EXPECT_EQ(RunState.YearsDone, 1); };
     try {
-        ModelRun.Run(path);
+        SaveRunOrThrow(frontEnd, path);
         ADD_FAILURE() << "the year was computed";
     } catch (const SeriesFileChangedError& e) {
         EXPECT_NE(std::string(e.what()).find(frq), std::string::npos) << e.what();
     }
+    EXPECT_TRUE(frontEnd.seriesFileChanged);
     FileIdentity resAfter;
     ASSERT_TRUE(IdentityOfPath(folder.File("y.res"), resAfter));
     EXPECT_EQ(resAfter, resBefore) << "the result file was written to";
     EXPECT_EQ(folder.Read("y.res"), resBytes);
-    EXPECT_EQ(RunState.YearsDone, 1);
 }
 
 }  // namespace

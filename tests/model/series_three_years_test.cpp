@@ -28,9 +28,7 @@ protected:
     void YearlyRun(const std::string& name = "case.INP") {
         ExpectPassesCheck();
         DataMod.FileName = folder.File(name);
-        ASSERT_TRUE(TakeAndCheck(DataMod.FileName));
-        ModelRun.Run(DataMod.FileName);
-        ModelRun.NextYear();
+        SaveRunOrThrow(frontEnd, DataMod.FileName);
     }
     void EndSeries() {
         std::string text;
@@ -50,6 +48,8 @@ protected:
             d.Go[s] = 0.12;
         }
     }
+    // Yes to every year while years remain; the last year ends the series.
+    TTestFrontEnd frontEnd;
 };
 
 TEST_F(SeriesTest, ThreeYearsMakeOneResultFile) {
@@ -63,11 +63,16 @@ TEST_F(SeriesTest, ThreeYearsMakeOneResultFile) {
     for (int year = 2; year <= 3; ++year) {
         CarryableDataSet();  // the unchanged page saved again
         DataMod.Ky = 1;
+        frontEnd.atRunCompleted = [year] {
+            EXPECT_TRUE(WarnFile.IsOpen());
+            EXPECT_EQ(RunState.YearsDone, year);
+        };
         YearlyRun();
-        EXPECT_TRUE(WarnFile.IsOpen());
-        EXPECT_EQ(RunState.YearsDone, year);
     }
-    EndSeries();
+    // The last year has ended the series.
+    EXPECT_EQ(frontEnd.seriesEnded, 1);
+    EXPECT_FALSE(DataMod.AnnualMode);
+    EXPECT_TRUE(DataMod.AnnualEnded);
     EXPECT_FALSE(FileExists(folder.File("case.trf")));
     const auto res = Lines("case.res");
     int headers = 0;
@@ -156,6 +161,12 @@ TEST_F(SeriesTest, MissingResultFileOfARunningSeriesEndsTheSeries) {
     DeleteFile(folder.File("case.res"));
     CarryableDataSet();
     DataMod.Ky = 1;
+    // The run's state before the series ends.
+    frontEnd.atFailure = [](const std::exception&) {
+        EXPECT_FALSE(ResFile.IsOpen());
+        EXPECT_FALSE(FrqFile.IsOpen());
+        EXPECT_TRUE(WarnFile.IsOpen());  // a series keeps its list, as after a completed yearly run
+    };
     try {
         YearlyRun();
         FAIL() << "no error";
@@ -166,7 +177,6 @@ TEST_F(SeriesTest, MissingResultFileOfARunningSeriesEndsTheSeries) {
     EXPECT_FALSE(FileExists(folder.File("case.res")));  // never a new file without its header
     EXPECT_FALSE(ResFile.IsOpen());
     EXPECT_FALSE(FrqFile.IsOpen());
-    EXPECT_TRUE(WarnFile.IsOpen());  // a series keeps its list, as after a completed yearly run
 }
 
 TEST_F(SeriesTest, NewSeriesAfterAnAbandonedOneStartsAFreshList) {
@@ -186,6 +196,8 @@ TEST_F(SeriesTest, NewSeriesAfterAnAbandonedOneStartsAFreshList) {
 // series still marked under way. The next yearly run would have created the
 // files anew and written year 4 into them.
 TEST_F(SeriesTest, AYearlyRunOfASeriesNoLongerUnderWayIsRefusedBeforeAnyFileIsTouched) {
+    // The series stays marked under way after its last year, as one whose end failed.
+    frontEnd.goOn = [](int, bool) { return true; };
     CarryableDataSet();
     StartSeries();
     for (int year = 2; year <= 3; ++year) {

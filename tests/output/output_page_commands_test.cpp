@@ -2,7 +2,7 @@
 // output file (cancel, missing name, unreadable file, a large file), Close
 // output and the Symbols button.
 #include "tests/mainwindow/road_fixture.h"
-#include "tests/support/run_steps.h"
+#include "tests/support/test_front_end.h"
 #include "tests/support/series_state_probe.h"
 
 namespace {
@@ -172,9 +172,14 @@ TEST_F(OutputPageTest, AResultFileThatCannotBeReadKeepsTheRunPending) {
     ASSERT_FALSE(ModelRun.RunJustDone());
     // The result file is replaced by a folder before the page shows the run
     // once more: the reader's message, and the run stays pending.
-    // A run of this data set checked, which the page has not shown yet.
-    ASSERT_TRUE(TakeAndCheck(DataMod.FileName));
-    ModelRun.StartNotRun();
+    // A run of this data set checked, which the page has not shown yet: this
+    // test stops the Save/run between its check and its run.
+    TTestFrontEnd checkedOnly;
+    checkedOnly.atTakeCheck = [](const TInputCheck& check) {
+        EXPECT_FALSE(check.errors);
+        return false;
+    };
+    ASSERT_EQ(::SaveRun(checkedOnly, DataMod.FileName), TSaveRunEnd::Failed);
     ModelRun.RemoveOwnErrorList();
     std::filesystem::remove(Data("pending.res"));
     std::filesystem::create_directory(Data("pending.res"));
