@@ -152,17 +152,14 @@ public:
     // shown); the file is replaced only when complete, so a failed write
     // leaves the earlier file as it was.
     bool WriteInputFile(const std::string& fileName);
-    // Reads Error.lst of the current folder. found := it has 3 or more lines;
-    // then ErrorLines := all its lines and count := their number, otherwise
-    // both stay as they were. Returns false (message shown, found := false,
-    // nothing else changed) when the list cannot be opened or read.
-    bool ReadErrorList(bool& found, std::int32_t& count);
-    // The same for Warning.lst of the current folder, into WarningLines.
-    bool ReadWarningList(bool& found, std::int32_t& count);
-    // The same for the text of a warning list kept by the run itself, in
-    // memory; false (message shown) when too long.
+    // The lists are the run's report for whoever reads the folder; the run
+    // itself takes them in from memory, never read back from the folder.
+    // The text of the warning list kept by the run: found := it has 3 or more
+    // lines; then WarningLines := all its lines and count := their number,
+    // otherwise both stay as they were. Returns false (message shown, found
+    // := false, nothing else changed) when it is too long.
     bool ReadWarningText(const std::string& text, bool& found, std::int32_t& count);
-    // The same for the lines of the error list the run's own check found.
+    // The same for the lines of the error list the run's own check found, into ErrorLines.
     bool TakeErrorLines(const std::vector<std::string>& lines, bool& found, std::int32_t& count);
 
     // --- run workflow and output page ---

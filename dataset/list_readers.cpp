@@ -1,5 +1,6 @@
-// Readers of Error.lst and Warning.lst: a list of 3 or more lines holds
-// entries and replaces the line set; a shorter one leaves everything as it was.
+// The lines of the run's own error and warning lists, taken in from memory:
+// a list of 3 or more lines holds entries and replaces the line set; a
+// shorter one leaves everything as it was.
 #include <string>
 #include <vector>
 
@@ -26,27 +27,7 @@ bool TakeList(std::vector<std::string> lines, LineSet& target, bool& found, std:
     return true;
 }
 
-bool ReadList(const char* name, LineSet& target, bool& found, std::int32_t& count) {
-    found = false;
-    std::vector<std::string> lines;
-    try {
-        lines = ReadTextLines(name);  // the file is closed when this returns or throws
-    } catch (const InOutError& e) {
-        ShowMessage(e.what());
-        return false;
-    }
-    return TakeList(std::move(lines), target, found, count);
-}
-
 }  // namespace
-
-bool TDataMod::ReadErrorList(bool& found, std::int32_t& count) {
-    return ReadList(kErrorListName, ErrorLines, found, count);
-}
-
-bool TDataMod::ReadWarningList(bool& found, std::int32_t& count) {
-    return ReadList(kWarningListName, WarningLines, found, count);
-}
 
 bool TDataMod::ReadWarningText(const std::string& text, bool& found, std::int32_t& count) {
     return TakeList(SplitLines(text), WarningLines, found, count);

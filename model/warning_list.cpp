@@ -40,14 +40,6 @@ void TWarningList::WriteWhole(TextWriter& file) const {
     file.Finish();
 }
 
-FileIdentity TWarningList::Save() const {
-    TextWriter file;
-    WriteWhole(file);
-    file.Commit();
-    // As the list stands under its name, after the rename.
-    return file.Written();
-}
-
 void TWarningList::Discard() {
     open_ = false;
     text_.clear();

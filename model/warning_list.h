@@ -12,7 +12,6 @@
 
 // kWarningListName: the list's fixed name, in the folder current when the run starts.
 #include "dataset/list_files.h"
-#include "platform/files/file_identity.h"
 
 class TextWriter;
 
@@ -26,10 +25,6 @@ public:
     void WriteBlock(const std::string& line1, const std::string& line2);
     // The list's lines as the file holds them (CR LF line ends).
     const std::string& Text() const { return text_; }
-    // Writes the list whole as Warning.lst into the current folder, replacing
-    // the file there only when complete, and gives the file written. Throws
-    // InOutError.
-    FileIdentity Save() const;
     // Writes the list whole beside its name in the current folder through
     // `file`, finished and not yet put in place (the caller commits it).
     void WriteWhole(TextWriter& file) const;

@@ -1,4 +1,6 @@
-// Readers of Error.lst and Warning.lst.
+// Error.lst and Warning.lst as a run leaves them in the folder for others,
+// read back by the tests (the program never reads them back): their lines
+// taken in as the run takes its own.
 #include <sys/stat.h>
 
 #include <string>
@@ -8,7 +10,10 @@
 
 #include "dataset/datamod.h"
 #include "dataset/input_checks.h"
+#include "dataset/list_files.h"
 #include "platform/core/errors.h"
+#include "platform/core/services.h"
+#include "platform/files/text_file.h"
 #include "sample_data_set.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_folder.h"
@@ -25,6 +30,25 @@ LineSet LinesOf(const Lines& lines) {
 
 // Which list a case reads: the two readers behave alike.
 enum class List { Errors, Warnings };
+
+// Reads the current folder's list into the data set's lines: found := it has
+// 3 or more lines; then its lines and count := their number, otherwise both
+// stay as they were. False (message shown, found := false) when it cannot be
+// opened or read.
+bool ReadList(TDataMod& d, List list, bool& found, std::int32_t& count) {
+    found = false;
+    std::vector<std::string> lines;
+    try {
+        lines = ReadTextLines(list == List::Errors ? kErrorListName : kWarningListName);
+    } catch (const InOutError& e) {
+        ShowMessage(e.what());
+        return false;
+    }
+    if (list == List::Errors) return d.TakeErrorLines(lines, found, count);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return d.ReadWarningText(text, found, count);
+}
 
 struct ListCase {
     const char* name;
@@ -50,7 +74,7 @@ TEST_P(ListReaders, ReplaceTheirLinesOnlyWhenTheListHoldsEntries) {
     bool found = !c.found;
     std::int32_t count = 6;
     const int filesBefore = OpenFileCount();
-    const bool read = c.list == List::Errors ? d.ReadErrorList(found, count) : d.ReadWarningList(found, count);
+    const bool read = ReadList(d, c.list, found, count);
     EXPECT_TRUE(read);
     EXPECT_EQ(OpenFileCount(), filesBefore);
     EXPECT_EQ(found, c.found);
@@ -101,12 +125,12 @@ TEST(ListReadersFailures, AListThatCannotBeReadIsReported) {
     d.ErrorLines = LinesOf({"kept"});
     bool found = true;
     std::int32_t count = 1;
-    EXPECT_FALSE(d.ReadErrorList(found, count));
+    EXPECT_FALSE(ReadList(d, List::Errors, found, count));
     EXPECT_FALSE(found);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(d.ErrorLines, LinesOf({"kept"}));
     found = true;
-    EXPECT_FALSE(d.ReadWarningList(found, count));
+    EXPECT_FALSE(ReadList(d, List::Warnings, found, count));
     EXPECT_FALSE(found);
     EXPECT_EQ(services.messages,
               (Lines{InOutError(IoCause::FileNotFound).what(), InOutError(IoCause::AccessDenied).what()}));
@@ -122,14 +146,14 @@ TEST(ErrorListRoad, TheFullCheckWritesAndTheReaderTakesIt) {
     std::vector<std::string> lines;
     FileIdentity written;
     ASSERT_TRUE(CheckInputData(lines, written));
-    ASSERT_TRUE(DataMod.ReadErrorList(found, count));
+    ASSERT_TRUE(ReadList(DataMod, List::Errors, found, count));
     EXPECT_FALSE(found);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(DataMod.ErrorLines.Length(), 0);
 
     DataMod.EpU[2] = 0;
     ASSERT_TRUE(CheckInputData(lines, written));
-    ASSERT_TRUE(DataMod.ReadErrorList(found, count));
+    ASSERT_TRUE(ReadList(DataMod, List::Errors, found, count));
     EXPECT_TRUE(found);
     EXPECT_EQ(count, 3);
     EXPECT_EQ(DataMod.ErrorLines.Items(),

@@ -9,11 +9,20 @@
 #include "dataset/datamod.h"
 #include "model/model.h"
 #include "model/warning_list.h"
+#include "platform/files/text_file.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/series_state_probe.h"
 
 namespace {
+
+// The list written whole as Warning.lst into the current folder, as a run's
+// commit puts it in place. Throws InOutError.
+void SaveWhole(const TWarningList& list) {
+    TextWriter file;
+    list.WriteWhole(file);
+    file.Commit();
+}
 
 class WarningListTest : public ::testing::Test {
 protected:
@@ -27,7 +36,7 @@ protected:
     // The list as a run in one go leaves it in the folder.
     std::string Closed() {
         WarnFile.Close();
-        WarnFile.Save();
+        SaveWhole(WarnFile);
         return folder.Read("Warning.lst");
     }
     TempFolder folder;
@@ -107,11 +116,11 @@ TEST_F(WarningListTest, TheListIsWrittenWholeOrNotAtAll) {
     for (int i = 0; i < 200; ++i) WritePumpingReducedWarning();
     {
         FileSizeLimit limit(100);
-        EXPECT_THROW(WarnFile.Save(), InOutError);
+        EXPECT_THROW(SaveWhole(WarnFile), InOutError);
     }
     EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"Warning.lst"});
     EXPECT_EQ(folder.Read("Warning.lst"), "another run's list\r\n");
-    WarnFile.Save();
+    SaveWhole(WarnFile);
     EXPECT_EQ(folder.Read("Warning.lst"), WarnFile.Text());
 }
 
