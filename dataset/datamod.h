@@ -1,24 +1,22 @@
 #pragma once
 // The data module: the one container of data that every subsystem shares.
 // It holds the input data set field for field as the input file holds it,
-// the title lines, the current file name, the state of a year-by-year series
-// (read by all, written by the run: dataset/run_owned.h),
-// the buffers that the file readers fill, and the input-file reader's layout
-// state. Fields are read and assigned directly through the global DataMod.
+// the title lines, the current file name, the buffers that the file readers
+// fill, and the input-file reader's layout state. Fields are read and
+// assigned directly through the global DataMod. The state of a year-by-year
+// series is the run's (run/model_run.h), the model's counters the model's
+// (model/model_counters.h): no data set assigned anew touches them.
 // At creation every number is 0, every text and line set empty, every flag false.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "dataset/run_owned.h"
 #include "platform/core/arrays.h"
 
 class TDataMod {
 public:
     // --- file names ---
-    std::string FileName;        // the current file name (input, result, group, graph ...)
-    RunOwned<std::string> YearInputFile;   // input file of the year just computed in a series
-    RunOwned<std::string> OutputBaseName;  // input file after which the result file shown after a run is named
+    std::string FileName;        // the current file name, the one Print sends (input, result, group file ...)
 
     // --- titles ---
     std::string Title1;  // first title line of the input file
@@ -36,18 +34,10 @@ public:
     LineSet WarningLines;      // lines of Warning.lst
     std::int32_t LineCount = 0;  // lines of the file last read
 
-    // --- year-by-year state (written by the run, TModelRun) ---
-    RunOwned<std::int32_t> AnnualStep;  // year reached in a series
-    RunOwned<bool> AnnualMode;          // a year-by-year series is under way
-    RunOwned<bool> AnnualEnded;         // the series has ended
     bool NotGroupFile = false;    // the file opened as a group file lacks the "Data from" line
-    // A series is under way and has computed a year: its files hold its
-    // earlier years and its initial state is carried by the model.
-    bool SeriesPastFirstYear() const { return AnnualMode && AnnualStep >= 2; }
 
     // --- scalar inputs and keys ---
     double Area = 0;               // total area, ha
-    RunOwned<std::uint8_t> AnnualPhase;  // 1 = a new series starts (the run), 0 = under way, 2 = run complete (the model)
     std::uint8_t Kd = 0;           // subsurface drainage: 1 present, 0 absent
     std::uint8_t Kf = 0;           // farmers' responses: 1 on, 0 off
     std::uint8_t Kr = 0;           // rotation key: entered 0..7, reclassified 0..7 or 10

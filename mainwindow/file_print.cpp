@@ -9,6 +9,7 @@
 
 #include "dataset/datamod.h"
 #include "mainwindow/main_form.h"
+#include "run/model_run.h"
 #include "platform/core/dialog_services.h"
 #include "platform/core/file_system.h"
 #include "platform/core/services.h"
@@ -73,8 +74,8 @@ void TMainForm::FilePrint_Execute() {
     }
     const std::string& file = DataMod.FileName;
     if (!FileExists(file)) {
-        const bool refused = InputErrors && !DataMod.SeriesPastFirstYear() &&
-                             file == ChangeExtension(DataMod.OutputBaseName, ".frq");
+        const bool refused = InputErrors && !ModelRun.SeriesPastFirstYear() &&
+                             file == ChangeExtension(ModelRun.OutputBaseName(), ".frq");
         ShowMessage(NothingToPrint(file, refused));
         return;
     }

@@ -13,6 +13,7 @@
 #include "dataset/datamod.h"
 #include "mainwindow/input_page_fields.h"
 #include "mainwindow/main_form.h"
+#include "run/model_run.h"
 #include "platform/core/extended.h"
 
 namespace {
@@ -45,7 +46,7 @@ void TMainForm::ApplyInputRules() {
     auto B = [&](int s) { return GridEdits[4][2 * s]; };
 
     // 1. Unlock.
-    if (!d.SeriesPastFirstYear()) {
+    if (!ModelRun.SeriesPastFirstYear()) {
         for (QWidget* f : InitialStateInputs(*this)) Enable(f);
     }
 
@@ -123,7 +124,7 @@ void TMainForm::ApplyInputRules() {
     ShowField(Edit2_4, responses);
 
     // 8. Lock, whatever steps 2 and 6 decided.
-    if (d.SeriesPastFirstYear()) {
+    if (ModelRun.SeriesPastFirstYear()) {
         for (QWidget* f : InitialStateInputs(*this)) Disable(f);
     }
 }

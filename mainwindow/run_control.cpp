@@ -75,7 +75,7 @@ void TWindowRun::InputRefused(const TInputCheck&) {
     f_.PageControl1->setCurrentWidget(f_.Output_TabSheet);
     f_.WaitMemo->hide();
     // The frequency file of the refused input, gone with its result, is the current file.
-    if (!DataMod.SeriesPastFirstYear()) DataMod.FileName = ChangeExtension(DataMod.OutputBaseName, ".frq");
+    if (!ModelRun.SeriesPastFirstYear()) DataMod.FileName = ChangeExtension(ModelRun.OutputBaseName(), ".frq");
 }
 
 void TWindowRun::RunFailed(const std::exception& e) {
@@ -85,7 +85,7 @@ void TWindowRun::RunFailed(const std::exception& e) {
     f_.WaitMemo->hide();
     ShowMessage(MessageNamingFile(e));
     // A run that fails leaves the current file name at its input file.
-    ShowMessage(RunFailedMessage(DataMod.AnnualMode, DataMod.AnnualStep, DataMod.FileName));
+    ShowMessage(RunFailedMessage(ModelRun.AnnualMode(), ModelRun.AnnualStep(), DataMod.FileName));
 }
 
 void TWindowRun::SeriesFileChanged(const SeriesFileChangedError& e) {
@@ -119,7 +119,7 @@ void TWindowRun::RunEnds() {
 
 bool TWindowRun::GoOnWithNextYear(int year, bool yearsRemain) {
     // The series' result file, named after its first input.
-    const std::string resName = ChangeExtension(DataMod.OutputBaseName, ".res");
+    const std::string resName = ChangeExtension(ModelRun.OutputBaseName(), ".res");
     if (!yearsRemain) {
         ShowMessage("The end of the time series is reached. The results can be seen in  " + resName);
         return false;
@@ -128,7 +128,7 @@ bool TWindowRun::GoOnWithNextYear(int year, bool yearsRemain) {
     // Years remain: the year's report and the question.
     ShowMessage("By setting the yearly calculation index Ky equal to 1 you have requested Korvane calculations "
                 "using the input file  " +
-                DataMod.YearInputFile.Value() + "  for a time series of  " + IntToText(DataMod.Ny) +
+                ModelRun.YearInputFile() + "  for a time series of  " + IntToText(DataMod.Ny) +
                 "  years with the option to introduce annual input changes.  The end of the intermediate "
                 "annual calculations of year  " +
                 IntToText(year) + "  is reached. The intermediate results can be seen in output file  " + resName);

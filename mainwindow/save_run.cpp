@@ -86,7 +86,7 @@ bool TMainForm::AskSaveRunInput() {
         // first year's. The folders of this save and of the run; the dialog
         // left the chosen file's folder current.
         const bool continues = ModelRun.ContinuesSeries();
-        const std::string base = continues ? DataMod.OutputBaseName.Value() : DataMod.FileName;
+        const std::string base = continues ? ModelRun.OutputBaseName() : DataMod.FileName;
         CurrentFolder = ::CurrentFolder();
         if (!continues) DataFolder = CurrentFolder;
         // The folders the series folder rule compares.
@@ -135,13 +135,13 @@ bool TMainForm::SaveInputAndConfirm() {
 
 void TMainForm::FinishSaveRun() {
     // The final message of a run in one go.
-    if (!DataMod.AnnualMode && !DataMod.AnnualEnded) {
+    if (!ModelRun.AnnualMode() && !ModelRun.AnnualEnded()) {
         ShowMessage("Calculations were done and the output is saved in " +
                     ChangeExtension(DataMod.FileName, ".res") + "   Use the Output tabsheet to see the results.");
     }
     // The Output tab after a run in one go and at the end of a series (also
     // one stopped at the aquifer bottom), not between the years.
-    if (!DataMod.AnnualMode || DataMod.AnnualEnded) {
+    if (!ModelRun.AnnualMode() || ModelRun.AnnualEnded()) {
         OutputLoaded = true;
         SaveGroupButton->hide();
         ViewGraph_Button->hide();

@@ -5,5 +5,5 @@
 
 // Folder of the input file being saved (with its trailing '/').
 extern std::string SaveDataPath;
-// Folder of DataMod.OutputBaseName, the series' first input (with its trailing '/').
+// Folder of ModelRun.OutputBaseName(), the series' first input (with its trailing '/').
 extern std::string SeriesDataPath;

@@ -84,11 +84,12 @@ void SaveYearState() {
     s.BcPrev = r.BcPrev;
     s.UcPrev = r.UcPrev;
     s.Dd = d.Dd;
-    s.AnnualPhase = d.AnnualPhase;
+    s.AnnualPhase = ModelCounters.AnnualPhase();
     s.Kd = d.Kd;
     s.Ky = d.Ky;
-    if (r.YearsDone < 0 || r.YearsDone > 255) throw RangeError();
-    s.YearsDone = static_cast<std::uint8_t>(r.YearsDone);
+    const std::int32_t yearsDone = ModelCounters.YearsDone();
+    if (yearsDone < 0 || yearsDone > 255) throw RangeError();
+    s.YearsDone = static_cast<std::uint8_t>(yearsDone);
 }
 
 void RestoreYearState() {
@@ -97,13 +98,14 @@ void RestoreYearState() {
     if (d.Ky != 1) return;
     r.NumYears = 1;
     d.Kf = 0;
-    if (d.AnnualPhase == 1) {
+    TModelCounters& counters = ModelCounters;
+    if (counters.annualPhase_ == 1) {
         // First yearly run of a new series: it starts from the data set like a run in one go.
-        TModelCounters::SetAnnualPhase(0);
+        counters.annualPhase_ = 0;
         return;
     }
     const TSavedYearState& s = r.SavedYearState;
-    TModelCounters::SetAnnualPhase(s.AnnualPhase);
+    counters.annualPhase_ = s.AnnualPhase;
     r.Dw = s.Dw;
     r.CrA = s.CrA;
     r.CrB = s.CrB;
@@ -122,7 +124,7 @@ void RestoreYearState() {
     d.Dd = s.Dd;
     d.Kd = s.Kd;
     d.Ky = s.Ky;
-    TModelCounters::SetYearsDone(s.YearsDone);
+    counters.yearsDone_ = s.YearsDone;
 }
 
 TSeriesCarry KeepSeriesCarry() {
@@ -130,8 +132,8 @@ TSeriesCarry KeepSeriesCarry() {
     const TDataMod& d = DataMod;
     TSeriesCarry kept;
     kept.saved = r.SavedYearState;
-    kept.YearsDone = r.YearsDone;
-    kept.AnnualPhase = d.AnnualPhase;
+    kept.YearsDone = ModelCounters.YearsDone();
+    kept.AnnualPhase = ModelCounters.AnnualPhase();
     kept.Kd = d.Kd;
     kept.Ky = d.Ky;
     kept.Dd = d.Dd;
@@ -142,8 +144,8 @@ void PutBackSeriesCarry(const TSeriesCarry& kept) {
     TRunState& r = RunState;
     TDataMod& d = DataMod;
     r.SavedYearState = kept.saved;
-    TModelCounters::SetYearsDone(kept.YearsDone);
-    TModelCounters::SetAnnualPhase(kept.AnnualPhase);
+    ModelCounters.yearsDone_ = kept.YearsDone;
+    ModelCounters.annualPhase_ = kept.AnnualPhase;
     d.Kd = kept.Kd;
     d.Ky = kept.Ky;
     d.Dd = kept.Dd;

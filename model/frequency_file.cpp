@@ -91,7 +91,7 @@ void WriteFrequencyDistribution(double& A, double& B, double& U, double& Ts, int
             line += " \"Name of\" ";
             line += " \"input\" ";
             line += " \"file:\" ";
-            line += ChangeExtension(DataMod.FileName, ".INP");
+            line += ChangeExtension(r.FilesBase, ".INP");
         }
         FrqFile.WriteLine(line);
     }

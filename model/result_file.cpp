@@ -79,16 +79,17 @@ void OpenOutputFiles() {
     TDataMod& d = DataMod;
     OpenWarningList();
     // Every yearly run of a series writes to the files of the series' first input file.
-    const std::string base = d.Ky == 1 ? r.SeriesFileName : d.FileName;
+    r.FilesBase = d.Ky == 1 ? r.Call.SeriesFileName : r.Call.InputFile;
+    const std::int32_t yearsDone = ModelCounters.YearsDone();
     // A later yearly run appends to the series' own files; a run that starts
     // the files writes them whole, in place of the earlier ones only when complete.
-    RunOutputFiles.Open(base, d.Ky == 1 && r.YearsDone > 0);
-    d.FileName = ChangeExtension(base, ".frq");
-    if (r.YearsDone == 0) WriteResultHeader();
+    RunOutputFiles.Open(r.FilesBase, d.Ky == 1 && yearsDone > 0);
+    if (yearsDone == 0) WriteResultHeader();
 }
 
 void WriteResultHeader() {
     const TDataMod& d = DataMod;
+    const std::string& base = RunState.FilesBase;
     WriteLine(" KORVANE: A predictive computation method for soil and groundwater,");
     WriteLine(" salinity and the watertable depth in agricultural lands using");
     WriteLine(" varying hydrologic conditions and watermanagement options.");
@@ -99,8 +100,8 @@ void WriteResultHeader() {
     WriteLine(" This version computes one to four seasons per year for up to 99 years,");
     WriteLine(" in one go or year by year, with or without the farmers' responses.");
     WriteLine("");
-    WriteLine(" Name of this output (result) file: " + ChangeExtension(d.FileName, ".RES"));
-    WriteLine(" Name of input (data) file used   : " + ChangeExtension(d.FileName, ".INP"));
+    WriteLine(" Name of this output (result) file: " + ChangeExtension(base, ".RES"));
+    WriteLine(" Name of input (data) file used   : " + ChangeExtension(base, ".INP"));
     if (d.Kf == 1 && d.Krf == 1)
         WriteLine(" All farmers responses are on.");
     else if (d.Kf == 1)
@@ -124,7 +125,7 @@ void WriteSeasonResults(double& A, double& B, double& Io, double& Ts, double& Gu
 
     // 1. Heading lines. The year-0 blocks show the initial state, hence no duration.
     int year = BlockYear();
-    const std::string inputName = ChangeExtension(d.FileName, ".INP");
+    const std::string inputName = ChangeExtension(r.FilesBase, ".INP");
     WriteLine("");
     WriteLine(std::string(rb::kYearLabel) + IntField(year, rb::kYearWidth) + std::string(rb::kInputNameLabel) +
               inputName);
@@ -135,9 +136,9 @@ void WriteSeasonResults(double& A, double& B, double& Io, double& Ts, double& Gu
 
     // 2. A series counts its years here; the year printed above is the one passed on.
     if (yearZero)
-        TModelCounters::SetYearsDone(0);
+        ModelCounters.yearsDone_ = 0;
     else if (yearEnd)
-        TModelCounters::SetYearsDone(r.YearsDone + 1);
+        ModelCounters.yearsDone_ = ModelCounters.yearsDone_ + 1;
 
     // 3. No season has computed the total irrigation of the initial state yet.
     if (yearZero) {

@@ -5,17 +5,18 @@
 // block's lines, labels and columns are named in model/result_block_layout.h.
 
 // Opens the run's output files, at the start of every run: Warning.lst, then the
-// result file and the frequency file named after the input file (in a series
-// after SeriesFileName), written whole beside the earlier files (put in place
-// when the run completes them) unless a later yearly run of a series appends
-// to them; writes the header when YearsDone = 0. Leaves DataMod.FileName
-// at the frequency file's name. Throws InOutError ("File not found" when a
-// series' file to append to no longer exists) and FileChangedError (another
-// program has replaced or changed it since the series' previous year).
+// result file and the frequency file named after the call's input file (in a
+// series after its SeriesFileName), written whole beside the earlier files
+// (put in place when the run completes them) unless a later yearly run of a
+// series appends to them; writes the header when YearsDone = 0. Sets
+// RunState.FilesBase, the name the call's files are formed from. Throws
+// InOutError ("File not found" when a series' file to append to no longer
+// exists) and FileChangedError (another program has replaced or changed it
+// since the series' previous year).
 void OpenOutputFiles();
 
-// Writes the 14 header lines into the open ResFile; DataMod.FileName holds a
-// name of the run's files (its extension is replaced by ".RES" and ".INP").
+// Writes the 14 header lines into the open ResFile, naming the files after
+// RunState.FilesBase (its extension replaced by ".RES" and ".INP").
 void WriteResultHeader();
 
 // Writes one season block (with its frequency lines) to ResFile and FrqFile.

@@ -4,6 +4,7 @@
 #include "model/rotation.h"
 
 #include "dataset/datamod.h"
+#include "model/model_counters.h"
 #include "model/run_state.h"
 #include "model/warning_list.h"
 #include "platform/core/extended.h"
@@ -90,13 +91,13 @@ void ClassifyRotation() {
         if (s == 1 || r.U[s] < r.Uc) r.Uc = r.U[s];
     }
     if (r.StepNo == 0) r.KrInit = d.Kr;
-    if (d.AnnualMode && d.AnnualStep > 1) r.KrInit = r.KrSeries;
+    if (r.Call.AnnualMode && r.Call.AnnualStep > 1) r.KrInit = r.KrSeries;
 
     int Kr = KeyFromFractions(r.KrInit, r.Ac, r.Bc, r.Uc);
     if (r.RotationResponseFlag && r.Uc > 0) Kr = KeyAfterRotationResponse(r.KrInit, Kr);
     d.Kr = static_cast<std::uint8_t>(Kr);
 
-    if (d.AnnualMode && d.AnnualStep < 2) r.KrSeries = r.KrInit;
+    if (r.Call.AnnualMode && r.Call.AnnualStep < 2) r.KrSeries = r.KrInit;
     if (!r.KrChangeReported && Kr != r.KrInit) {
         WriteKrChangedWarning(r.KrInit, Kr);
         r.KrChangeReported = true;
@@ -108,7 +109,7 @@ void InitRootZoneSalinity() {
     const TDataMod& d = DataMod;
     const int Kr = d.Kr;
     // Starting salinities: the input's, or in a later year of a series those carried over.
-    const bool laterYear = d.Ky == 1 && r.YearsDone > 0;
+    const bool laterYear = d.Ky == 1 && ModelCounters.YearsDone() > 0;
     const double SA = laterYear ? r.CrA : d.CA0;
     const double SB = laterYear ? r.CrB : d.CB0;
     const double SU = laterYear ? r.CrU : d.CU0;
@@ -139,7 +140,7 @@ void InitRootZoneSalinity() {
     // From the third year of a series a grown permanent part takes in the new
     // land with the salinity of the land it came from, each formula with the
     // starting salinities.
-    if (d.Ky == 1 && r.YearsDone >= 2) {
+    if (d.Ky == 1 && ModelCounters.YearsDone() >= 2) {
         r.dAc = Store(X(r.Ac) - r.AcPrev);
         r.dBc = Store(X(r.Bc) - r.BcPrev);
         r.dUc = Store(X(r.Uc) - r.UcPrev);

@@ -130,8 +130,8 @@ void YearEndReclassification() {
 namespace {
 
 // One season step; false when the water table fell below the aquifer bottom
-// and the run in one go stops.
-bool SeasonStep() {
+// and the run in one go stops. `bottomReached`: it fell below at this step.
+bool SeasonStep(bool& bottomReached) {
     TRunState& r = RunState;
     TDataMod& d = DataMod;
     const int s = ((r.StepNo - 1) % d.Ns) + 1;
@@ -159,8 +159,8 @@ bool SeasonStep() {
                        r.GwIrr[s]);
 
     if (s == d.Ns && r.Dw > Extended(d.Dr) + d.Dx + d.Dq) {
-        TModelCounters::SetAquiferBottomReached(true);
-        if (!d.AnnualMode) {
+        bottomReached = true;
+        if (!r.Call.AnnualMode) {
             WriteAquiferBottomWarning(BlockYear());
             return false;
         }
@@ -178,11 +178,8 @@ bool SeasonStep() {
 // Written with the run's other files, and put in place only after them: a
 // marker stands only beside a complete result.
 void WriteMarkerFile() {
-    TDataMod& d = DataMod;
-    TModelCounters::SetAnnualPhase(2);
-    d.FileName = ChangeExtension(d.FileName, ".trf");
-    RunOutputFiles.OpenMarker(d.FileName);
-    TrfFile.WriteLine(IntToText(d.AnnualPhase));
+    RunOutputFiles.OpenMarker(ChangeExtension(RunState.FilesBase, ".trf"));
+    TrfFile.WriteLine(IntToText(ModelCounters.AnnualPhase()));
 }
 
 }  // namespace
@@ -259,9 +256,12 @@ void LoadRunInputs() {
     }
 }
 
-void RunCalculation() {
+void RunCalculation(const TModelCall& call) {
     TRunState& r = RunState;
     TDataMod& d = DataMod;
+    TModelCounters& counters = ModelCounters;
+    r.Call = call;
+    counters.aquiferBottomReached_ = false;
     // Everything below divides by or indexes with Ns; the full check guarantees 1 to 4.
     if (d.Ns < 1 || d.Ns > 4) throw RangeError();
     CheckYearlyRun();
@@ -271,7 +271,7 @@ void RunCalculation() {
     RestoreYearState();
     ClassifyRotation();
     InitRootZoneSalinity();
-    if (r.YearsDone == 0) {
+    if (counters.YearsDone() == 0) {
         for (int s = 1; s <= d.Ns; ++s) {
             r.Season = s;
             r.EpU0[s] = d.EpU[s];
@@ -283,12 +283,18 @@ void RunCalculation() {
     const int steps = d.Ns * r.NumYears;
     for (r.StepNo = 1; r.StepNo <= steps; ++r.StepNo) {
         StopWhenTerminationRequested();
-        if (!SeasonStep()) {
+        bool bottomReached = false;
+        const bool goesOn = SeasonStep(bottomReached);
+        if (bottomReached) counters.aquiferBottomReached_ = true;
+        if (!goesOn) {
             stopped = true;
             break;
         }
     }
-    if (!stopped && (d.Ky != 1 || d.AnnualPhase == 2)) WriteMarkerFile();
+    if (!stopped && (d.Ky != 1 || counters.AnnualPhase() == 2)) {
+        counters.annualPhase_ = 2;
+        WriteMarkerFile();
+    }
 }
 
 void StopWhenTerminationRequested() {

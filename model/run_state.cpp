@@ -2,12 +2,14 @@
 #include "model/run_state.h"
 
 #include "dataset/datamod.h"
+#include "model/model_counters.h"
 
 TRunState RunState;
+TModelCounters ModelCounters;
 
 SeasonArray UInput;
 
 int BlockYear() {
     const int Ns = DataMod.Ns;
-    return (Ns + RunState.StepNo - 1) / Ns + RunState.YearsDone;
+    return (Ns + RunState.StepNo - 1) / Ns + ModelCounters.YearsDone();
 }

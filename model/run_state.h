@@ -10,10 +10,18 @@
 #include <cstdint>
 #include <string>
 
-#include "dataset/run_owned.h"
 #include "platform/core/arrays.h"
 #include "model/warning_list.h"
 #include "platform/files/text_file.h"
+
+// What the run (run/model_run.h) gives one call of the run driver: the files
+// it is named after and the series' state it reads, as the run holds them.
+struct TModelCall {
+    std::string InputFile;        // the input file of the Save/run: a run in one go's files are named after it
+    std::string SeriesFileName;   // a series' first input file: every yearly run's files are named after it
+    bool AnnualMode = false;      // the call is a year of a series
+    std::int32_t AnnualStep = 0;  // the year of the series it computes
+};
 
 // The state one yearly run of a series leaves for the next (held in memory only).
 struct TSavedYearState {
@@ -77,7 +85,6 @@ struct TRunState {
     std::int32_t NumYears = 0;    // years computed by this call
     std::int32_t StepNo = 0;      // season step, 1..Ns*NumYears; 0 for the year-0 blocks
     std::int32_t Season = 0;      // season of the current step, 1..Ns
-    RunOwned<std::int32_t> YearsDone;  // years completed earlier in the current series (the model's count)
     std::int32_t KrInit = 0;      // rotation key at the start of the run
     std::int32_t KrSeries = 0;    // rotation key at the start of the series
     std::int64_t WaterTableSteps = 0;  // 1 mm steps of the water table made by this call so far
@@ -110,7 +117,6 @@ struct TRunState {
 
     // --- flags of one run ---
     bool RotationResponseFlag = false;  // the farmers' responses changed the rotation
-    RunOwned<bool> AquiferBottomReached;  // the water table fell below the aquifer bottom (set by the model, cleared by the run)
     bool StillBusyShown = false;        // the first progress line was added
     bool AlmostDoneShown = false;       // the second progress line was added
 
@@ -122,8 +128,9 @@ struct TRunState {
     bool AreaReducedReported = false;
     IndexedArray<bool, 1, 4> DrainReuseWarned;  // per season index
 
-    // --- names and saved state ---
-    RunOwned<std::string> SeriesFileName;  // input file of a series' first year (set by the run)
+    // --- the call and the saved state ---
+    TModelCall Call;                  // what the run gave the call under way (RunCalculation)
+    std::string FilesBase;            // the name the call's files are formed from (.res, .frq, .trf) and print (.RES, .INP)
     TSavedYearState SavedYearState;   // the carry-over between the yearly runs of a series
 
     // ===== block for the salt balances (root zone, deeper layers, rotation, responses) =====
@@ -139,7 +146,7 @@ extern TRunState RunState;
 
 // The year of the current season step, as its block and its warnings print it:
 // 0 for the year-0 blocks, then counted on from the years a series has done.
-// Reads StepNo and YearsDone of the run state and the data set's Ns (at least 1).
+// Reads StepNo of the run state, the model's YearsDone and the data set's Ns (at least 1).
 int BlockYear();
 
 // The model's files (model/output_files.h) under the names its writers use:

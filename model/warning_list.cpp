@@ -4,6 +4,7 @@
 
 #include "dataset/datamod.h"
 #include "model/model.h"
+#include "model/model_counters.h"
 #include "platform/core/number_text.h"
 #include "platform/files/text_file.h"
 
@@ -47,7 +48,7 @@ void TWarningList::Discard() {
 
 void OpenWarningList() {
     // A later yearly run adds its blocks to the series' list, after those of the earlier years.
-    if (DataMod.Ky == 1 && RunState.YearsDone > 0 && WarnFile.IsOpen()) return;
+    if (DataMod.Ky == 1 && ModelCounters.YearsDone() > 0 && WarnFile.IsOpen()) return;
     // A run in one go, or a series' first year: a list left by an unfinished series goes.
     WarnFile.Create();
 }

@@ -106,7 +106,7 @@ HeadlessOutcome RunInputFileHeadless(const std::string& inputFile, bool series, 
             // The unchanged page is saved and run again for every year.
             if (end == TSaveRunEnd::YearDone && ReadInput(path, message)) continue;
             // A series ends whole on every path; its list stays in the folder.
-            if (DataMod.AnnualMode) EndSeries(frontEnd);
+            if (ModelRun.AnnualMode()) EndSeries(frontEnd);
             if (end == TSaveRunEnd::YearDone) return HeadlessOutcome::Failed;
             // Refused before anything was run; a later year's input changed
             // to the other mode ends a series that has run, a failure.
@@ -117,7 +117,7 @@ HeadlessOutcome RunInputFileHeadless(const std::string& inputFile, bool series, 
         }
     } catch (const std::exception& e) {
         // The sequence has left the run where a series can end.
-        if (DataMod.AnnualMode) EndSeries(frontEnd);
+        if (ModelRun.AnnualMode()) EndSeries(frontEnd);
         message = MessageNamingFile(e);
     }
     return HeadlessOutcome::Failed;

@@ -37,7 +37,7 @@ void RemoveOwnList(const char* name, FileIdentity& own) {
 // or the name led to another file once the year was added, or another
 // program cut the file or added to it while the year was added.
 [[noreturn]] void RefuseChangedSeriesFile(const FileChangedError& e) {
-    const int year = RunState.YearsDone + 1;
+    const int year = ModelCounters.YearsDone() + 1;
     const std::string which = e.Path() == ResFile.Path() ? "result file " : "frequency file ";
     const std::string done = IntToText(year - 1);
     const std::string next = IntToText(year);
@@ -72,12 +72,12 @@ void RemoveOwnList(const char* name, FileIdentity& own) {
 // opened for its addition (a folder put under its name, the file made
 // read-only): the series cannot go on in that file, as when it was changed.
 bool SeriesFileUnwritable(const InOutError& e) {
-    return DataMod.Ky == 1 && RunState.YearsDone > 0 && e.Cause() == IoCause::AccessDenied &&
+    return DataMod.Ky == 1 && ModelCounters.YearsDone() > 0 && e.Cause() == IoCause::AccessDenied &&
            (e.Path() == ResFile.Path() || e.Path() == FrqFile.Path());
 }
 
 [[noreturn]] void RefuseUnwritableSeriesFile(const InOutError& e, bool folder) {
-    const int year = RunState.YearsDone + 1;
+    const int year = ModelCounters.YearsDone() + 1;
     const std::string which = e.Path() == ResFile.Path() ? "result file " : "frequency file ";
     const std::string next = IntToText(year);
     if (folder) {
@@ -101,9 +101,8 @@ void TModelRun::Expect(bool inOrder, const char* call, const char* why) const {
 }
 
 bool TModelRun::ContinuesSeries() const {
-    const TDataMod& d = DataMod;
     // Ky switched to "no" ends the series first: the Save/run is a new run.
-    return !newInput_ && d.SeriesPastFirstYear() && d.Ky == 1;
+    return !newInput_ && SeriesPastFirstYear() && DataMod.Ky == 1;
 }
 
 void TModelRun::StartOver() {
@@ -113,9 +112,8 @@ void TModelRun::StartOver() {
 
 void TModelRun::RunSeen() {
     Expect(step_ == TRunStep::Idle, "RunSeen", "a Save/run is under way");
-    const TDataMod& d = DataMod;
     // A series whose first year failed the check still starts again.
-    if (!(d.SeriesPastFirstYear() && !d.AnnualEnded)) newInput_ = true;
+    if (!(SeriesPastFirstYear() && !annualEnded_)) newInput_ = true;
 }
 
 void TModelRun::RunShown() {
@@ -125,36 +123,33 @@ void TModelRun::RunShown() {
 
 void TModelRun::TakeInput(const std::string& inputFile) {
     Expect(step_ == TRunStep::Idle, "TakeInput", "the input of this Save/run is taken already");
-    TDataMod& d = DataMod;
     if (newInput_) {
-        d.AnnualStep = 0;
-        d.AnnualEnded = false;
-        TModelCounters::SetYearsDone(0);
+        annualStep_ = 0;
+        annualEnded_ = false;
+        ModelCounters.ForgetYears({});
     }
     startedNow_ = false;
     // The input the result is named after: in a series, its first year's.
-    if (d.AnnualStep < 2) d.OutputBaseName = inputFile;
+    if (annualStep_ < 2) outputBaseName_ = inputFile;
     step_ = TRunStep::Taken;
 }
 
 void TModelRun::TakeModeFromKy() {
     Expect(step_ == TRunStep::Taken, "TakeModeFromKy", "no input was taken");
-    TDataMod& d = DataMod;
-    if (d.Ky == 0) {
-        d.AnnualMode = false;
+    if (DataMod.Ky == 0) {
+        annualMode_ = false;
     } else {
-        d.AnnualMode = true;
-        d.AnnualEnded = false;
+        annualMode_ = true;
+        annualEnded_ = false;
     }
 }
 
 void TModelRun::Start() {
     Expect(step_ == TRunStep::Taken, "Start", "no input was taken");
     Expect(newInput_, "Start", "a series is under way");
-    TDataMod& d = DataMod;
-    TModelCounters::SetAnnualPhase(1);
-    d.AnnualStep = 1;
-    RunState.SeriesFileName = d.OutputBaseName.Value();
+    ModelCounters.StartSeries({});
+    annualStep_ = 1;
+    seriesFileName_ = outputBaseName_;
     RunOutputFiles.ForgetSeries();
     newInput_ = false;
     startedNow_ = true;
@@ -197,20 +192,17 @@ TInputCheck TModelRun::CheckInput() {
 void TModelRun::RemoveFilesOfRefusedInput() {
     Expect(step_ == TRunStep::Idle, "RemoveFilesOfRefusedInput", "a Save/run is under way");
     // A series under way keeps its earlier years.
-    Expect(!DataMod.SeriesPastFirstYear(), "RemoveFilesOfRefusedInput", "the files hold a series' earlier years");
-    TRunFiles::RemoveNamed(DataMod.OutputBaseName);
+    Expect(!SeriesPastFirstYear(), "RemoveFilesOfRefusedInput", "the files hold a series' earlier years");
+    TRunFiles::RemoveNamed(outputBaseName_);
 }
 
 RunOutcome TModelRun::Run(const std::string& inputFile) {
     Expect(step_ == TRunStep::Checked, "Run", "the input was not checked since the last run");
-    TDataMod& d = DataMod;
     // The input of the year about to be computed, for the year's report.
-    if (d.AnnualMode) d.YearInputFile = inputFile;
-    d.FileName = inputFile;
-    TModelCounters::SetAquiferBottomReached(false);
+    if (annualMode_) yearInputFile_ = inputFile;
     RunOutputFiles.listError.reset();
     try {
-        ComputeAndCommit();
+        ComputeAndCommit({inputFile, seriesFileName_, annualMode_, annualStep_});
     } catch (...) {
         // The run stays started, to be computed again by the next Save/run.
         runJustDone_ = false;
@@ -222,54 +214,51 @@ RunOutcome TModelRun::Run(const std::string& inputFile) {
     } else {
         warningList_ = RunOutputFiles.Warn.Written();  // the list this run put in place
     }
-    const bool yearToCount = d.AnnualMode && !RunState.AquiferBottomReached;
-    step_ = yearToCount ? TRunStep::YearComputed : TRunStep::Idle;
-    return RunState.AquiferBottomReached ? RunOutcome::AquiferBottom : RunOutcome::Completed;
+    const bool bottom = ModelCounters.AquiferBottomReached();
+    step_ = annualMode_ && !bottom ? TRunStep::YearComputed : TRunStep::Idle;
+    return bottom ? RunOutcome::AquiferBottom : RunOutcome::Completed;
 }
 
 bool TModelRun::NextYear() {
     Expect(step_ == TRunStep::YearComputed, "NextYear", "no year of a series was just computed");
     step_ = TRunStep::Idle;
-    TDataMod& d = DataMod;
     // After year 1 the year's report names the series' first input.
-    if (d.AnnualStep == 1) d.YearInputFile = d.OutputBaseName.Value();
-    d.AnnualStep = d.AnnualStep + 1;
-    return d.AnnualStep < d.Ny + 1;
+    if (annualStep_ == 1) yearInputFile_ = outputBaseName_;
+    annualStep_ = annualStep_ + 1;
+    return annualStep_ < DataMod.Ny + 1;
 }
 
 bool TModelRun::EndSeries(std::string& text) {
     Expect(step_ == TRunStep::Idle || step_ == TRunStep::YearComputed, "EndSeries", "a Save/run is under way");
-    TDataMod& d = DataMod;
-    if (d.AnnualMode && RunState.AquiferBottomReached) stoppedAtBottom_ = true;
-    TModelCounters::SetYearsDone(0);
+    if (annualMode_ && ModelCounters.AquiferBottomReached()) stoppedAtBottom_ = true;
+    ModelCounters.ForgetYears({});
     step_ = TRunStep::Idle;
-    d.AnnualEnded = true;
+    annualEnded_ = true;
     // A series' list stays open from its first year to its end; a closed one is another run's.
     const bool own = WarnFile.IsOpen();
     WarnFile.Close();
     text = own ? WarnFile.Text() : std::string();
-    d.AnnualMode = false;
+    annualMode_ = false;
     newInput_ = true;
     return own;
 }
 
 void TModelRun::EndSeriesOnOpen() {
     Expect(step_ == TRunStep::Idle || step_ == TRunStep::YearComputed, "EndSeriesOnOpen", "a Save/run is under way");
-    DataMod.AnnualMode = false;
-    TModelCounters::SetYearsDone(0);
-    DataMod.AnnualStep = 0;
+    annualMode_ = false;
+    ModelCounters.ForgetYears({});
+    annualStep_ = 0;
     step_ = TRunStep::Idle;
     newInput_ = true;
 }
 
 void TModelRun::CloseOutput() {
     Expect(step_ == TRunStep::Idle, "CloseOutput", "a Save/run is under way");
-    TDataMod& d = DataMod;
     // A series under way keeps its year and its flags, so that the next
     // Save/run computes the next year rather than a "year 0".
-    if (d.AnnualMode && !d.AnnualEnded) return;
-    d.AnnualStep = 0;
-    d.AnnualEnded = false;
+    if (annualMode_ && !annualEnded_) return;
+    annualStep_ = 0;
+    annualEnded_ = false;
 }
 
 void TModelRun::RemoveOwnErrorList() { RemoveOwnList(kErrorListName, errorList_); }
@@ -277,13 +266,13 @@ void TModelRun::RemoveOwnErrorList() { RemoveOwnList(kErrorListName, errorList_)
 void TModelRun::RemoveOwnWarningList() { RemoveOwnList(kWarningListName, warningList_); }
 
 void TModelRun::Reset() {
-    TDataMod& d = DataMod;
-    d.AnnualStep = 0;
-    d.AnnualMode = false;
-    d.AnnualEnded = false;
-    d.OutputBaseName = std::string();
-    d.YearInputFile = std::string();
-    RunState.SeriesFileName = std::string();
+    annualStep_ = 0;
+    annualMode_ = false;
+    annualEnded_ = false;
+    outputBaseName_.clear();
+    yearInputFile_.clear();
+    seriesFileName_.clear();
+    ModelCounters.Reset({});
     RunOutputFiles.ForgetSeries();
     WarnFile.Discard();
     step_ = TRunStep::Idle;
@@ -295,14 +284,11 @@ void TModelRun::Reset() {
     warningList_ = {};
 }
 
-void TModelRun::ComputeAndCommit() {
-    TDataMod& d = DataMod;
+void TModelRun::ComputeAndCommit(const TModelCall& call) {
     // A call that fails leaves the series as it found it, so that its year is
-    // computed again, and the current file name at the input file: no output
-    // file of this call is there to be named.
+    // computed again.
     const TSeriesCarry before = KeepSeriesCarry();
     const TWarningsGiven given = KeepWarningsGiven();
-    const std::string inputFile = d.FileName;
     // After a failure the call's files are undone (a file written whole is
     // removed before it replaces the earlier one, a series' addition is cut
     // off), its warning list with them, so that what stands in the folder is
@@ -311,13 +297,12 @@ void TModelRun::ComputeAndCommit() {
         RunOutputFiles.Undo();
         PutBackSeriesCarry(before);
         PutBackWarningsGiven(given);
-        d.FileName = inputFile;
     };
     // A signal meanwhile ends the process only once the call has undone or
     // committed its files.
     const TerminationDeferred signalsWait;
     try {
-        RunCalculation();
+        RunCalculation(call);
         StopWhenTerminationRequested();
         // The list is written once the run's files are complete, and takes
         // its name with them: a signal up to then undoes the run and leaves

@@ -1,12 +1,14 @@
 #pragma once
 // The run of the model, and the year-by-year series it may be a year of: the
-// one owner of a run's life. It holds the series' state (the data set's
-// AnnualStep, AnnualMode, AnnualEnded, OutputBaseName and YearInputFile, the
-// run state's SeriesFileName; each written here only, read everywhere), the
-// flags the window's Save/run and Output tab read, the run's input check and
-// its warnings, and it alone opens, puts in place, undoes and deletes a run's
-// files. The model's own counters (YearsDone, AnnualPhase,
-// AquiferBottomReached) are the model's to write as it computes.
+// one owner of a run's life. It holds the series' state (AnnualStep,
+// AnnualMode, AnnualEnded, OutputBaseName, YearInputFile and SeriesFileName:
+// private fields written in model_run.cpp only, read everywhere through the
+// accessors below), the flags the window's Save/run and Output tab read, the
+// run's input check and its warnings, and it alone opens, puts in place,
+// undoes and deletes a run's files; it gives the model the files and the
+// series' state of each call as its argument (TModelCall). The model's own
+// counters (YearsDone, AnnualPhase, AquiferBottomReached) are the model's to
+// write as it computes (model/model_counters.h).
 //
 // Both front ends, the window's Save/run and korvane-run, go through one
 // sequence of these calls (run/run_sequence.h):
@@ -31,6 +33,7 @@
 // start-up folder are its report for whoever reads the folder; they are
 // never read back, and a list that cannot be written is said once and
 // decides nothing.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -73,6 +76,31 @@ enum class TRunStep {
 
 class TModelRun {
 public:
+    TModelRun() = default;
+    TModelRun(const TModelRun&) = delete;
+    TModelRun& operator=(const TModelRun&) = delete;
+
+    // --- the series' state ---
+    // The year of the series being computed: 1 during its first yearly run,
+    // raised by one after each.
+    std::int32_t AnnualStep() const { return annualStep_; }
+    // A year-by-year series is under way.
+    bool AnnualMode() const { return annualMode_; }
+    // The series has ended.
+    bool AnnualEnded() const { return annualEnded_; }
+    // The input file after which the result file shown after a run is named:
+    // in a series, its first year's.
+    const std::string& OutputBaseName() const { return outputBaseName_; }
+    // The input file of the year just computed in a series (after year 1 the
+    // series' first input).
+    const std::string& YearInputFile() const { return yearInputFile_; }
+    // The input file of a series' first year, after which the model names
+    // every yearly run's files.
+    const std::string& SeriesFileName() const { return seriesFileName_; }
+    // A series is under way and has computed a year: its files hold its
+    // earlier years and its initial state is carried by the model.
+    bool SeriesPastFirstYear() const { return annualMode_ && annualStep_ >= 2; }
+
     // --- where the run stands ---
     TRunStep Step() const { return step_; }
     // The next Save/run begins a new run or series.
@@ -180,12 +208,21 @@ private:
     // Refuses a call out of the sequence.
     void Expect(bool inOrder, const char* call, const char* why) const;
     // One call of the run driver, its files put in place together or undone.
-    void ComputeAndCommit();
+    void ComputeAndCommit(const TModelCall& call);
     // The commit's part of the list: written whole beside its name, to be put
     // in place with the run's files. A list that cannot be written is noted,
     // said after the run and costs nothing else.
     void PrepareWarningList();
 
+    // The tests' way to put a page or a unit in a series' state without running one.
+    friend struct TSeriesStateProbe;
+
+    std::int32_t annualStep_ = 0;
+    bool annualMode_ = false;
+    bool annualEnded_ = false;
+    std::string outputBaseName_;
+    std::string yearInputFile_;
+    std::string seriesFileName_;
     TRunStep step_ = TRunStep::Idle;
     bool newInput_ = true;
     bool startedNow_ = false;  // this Save/run started its run or series

@@ -62,7 +62,7 @@ TSaveRunEnd SaveRun(TRunFrontEnd& frontEnd, const std::string& inputFile) {
     // this Save/run is a fresh run in one go, not one that carries the
     // series' counters. A series whose first year never ran has no list, and
     // the run in one go simply replaces it.
-    if (d.SeriesPastFirstYear() && d.Ky == 0) EndSeries(frontEnd);
+    if (run.SeriesPastFirstYear() && d.Ky == 0) EndSeries(frontEnd);
 
     const SequenceGuard guard;
     run.TakeInput(inputFile);
@@ -83,7 +83,7 @@ TSaveRunEnd SaveRun(TRunFrontEnd& frontEnd, const std::string& inputFile) {
     if (check.errors) {
         // The files named after this input go, unless they hold a running
         // series' earlier years; so does the run's list with them.
-        if (!d.SeriesPastFirstYear()) {
+        if (!run.SeriesPastFirstYear()) {
             run.RemoveFilesOfRefusedInput();
             if (!frontEnd.KeepsLists()) run.RemoveOwnWarningList();
         }
@@ -110,14 +110,14 @@ TSaveRunEnd SaveRun(TRunFrontEnd& frontEnd, const std::string& inputFile) {
         if (!frontEnd.KeepsLists()) run.RemoveOwnWarningList();
     }
     frontEnd.RunEnds();
-    if (!d.AnnualMode) return TSaveRunEnd::RunDone;
+    if (!run.AnnualMode()) return TSaveRunEnd::RunDone;
 
     // A yearly run that passed the aquifer bottom cannot be continued.
     if (outcome == RunOutcome::AquiferBottom) {
         EndSeries(frontEnd);
         return TSaveRunEnd::SeriesEnded;
     }
-    const int year = d.AnnualStep;
+    const int year = run.AnnualStep();
     const bool yearsRemain = run.NextYear();
     // The last year ends the series; so does a year at or beyond an Ny
     // lowered during the series, which would otherwise never end.

@@ -60,7 +60,7 @@ void TMainForm::Output_TabSheetShow() {
     // Only a finished run is consumed here.
     if (!ModelRun.RunJustDone()) return;
     ModelRun.RunSeen();
-    DataMod.FileName = ChangeExtension(DataMod.OutputBaseName, ".res");
+    DataMod.FileName = ChangeExtension(ModelRun.OutputBaseName(), ".res");
     // The run was stopped by the full input check (its files are gone with it).
     if (InputErrors) {
         Output_Memo->hide();

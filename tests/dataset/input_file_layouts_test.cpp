@@ -11,7 +11,6 @@
 #include "sample_data_set.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/series_state_probe.h"
 
 namespace {
 
@@ -201,7 +200,6 @@ TEST(InputFileLayout, AWholeFileReplacesEveryFieldTheReaderWrites) {
     d.LineCount = 12345;
     d.GroupTitle1 = "group in hand";
     d.Lines.Append("a line shown");
-    TSeriesStateProbe::Set(d.AnnualStep, 2);
     d.FileName = FixturePath("drained_four_seasons.inp");
     ASSERT_TRUE(d.ReadInputFile());
     const TDataMod sample = SampleDataSet();
@@ -212,7 +210,6 @@ TEST(InputFileLayout, AWholeFileReplacesEveryFieldTheReaderWrites) {
     EXPECT_FALSE(d.Line2Short);
     EXPECT_EQ(d.GroupTitle1, "group in hand");
     EXPECT_EQ(d.Lines.Length(), 1);
-    EXPECT_EQ(d.AnnualStep, 2);
     EXPECT_EQ(d.FileName, FixturePath("drained_four_seasons.inp"));
 }
 

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "dataset/datamod.h"
-#include "tests/support/series_state_probe.h"
 
 inline void SetSeasons(SeasonArray& a, std::initializer_list<double> values) {
     int s = 1;
@@ -107,14 +106,14 @@ inline void ExpectSameDataSet(const TDataMod& expected, const TDataMod& actual) 
 
 // The data set of a user who has a file open: the sample with the layout
 // state of a file just read, and the other parts of the data module in use
-// (file names, the group in hand, a series under way).
+// (the group in hand, the text shown). A series under way is the run's
+// state, out of any reader's reach.
 inline TDataMod DataSetInHand() {
     TDataMod d = SampleDataSet();
     d.LineCount = 44;
     d.FormatKey = 99;
     d.Line1Short = false;
     d.Line2Short = true;
-    TSeriesStateProbe::Set(d.OutputBaseName, "/data/in hand.inp");
     d.GroupTitle1 = "group in hand";
     d.GroupKey = std::string("Zs");
     d.SeriesCount = 2;
@@ -122,8 +121,6 @@ inline TDataMod DataSetInHand() {
     d.Series[1].SetLength(3);
     d.Series[1][2] = 4.25;
     d.Lines.Append("a line shown");
-    TSeriesStateProbe::Set(d.AnnualStep, 2);
-    TSeriesStateProbe::Set(d.AnnualMode, true);
     return d;
 }
 
@@ -138,15 +135,12 @@ inline void ExpectSameDataModule(const TDataMod& expected, const TDataMod& actua
     EXPECT_EQ(expected.FormatKey, actual.FormatKey);
     EXPECT_EQ(expected.Line1Short, actual.Line1Short);
     EXPECT_EQ(expected.Line2Short, actual.Line2Short);
-    EXPECT_EQ(expected.OutputBaseName, actual.OutputBaseName);
     EXPECT_EQ(expected.GroupTitle1, actual.GroupTitle1);
     EXPECT_EQ(expected.GroupKey, actual.GroupKey);
     EXPECT_EQ(expected.SeriesCount, actual.SeriesCount);
     EXPECT_EQ(expected.RowCount, actual.RowCount);
     EXPECT_EQ(expected.Series, actual.Series);
     EXPECT_EQ(expected.Lines, actual.Lines);
-    EXPECT_EQ(expected.AnnualStep, actual.AnnualStep);
-    EXPECT_EQ(expected.AnnualMode, actual.AnnualMode);
 }
 
 // Open file descriptors of this process, to show that a command left none open.

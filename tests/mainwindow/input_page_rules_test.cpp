@@ -208,8 +208,8 @@ TEST_F(InputRulesTest, ASeriesLocksTheInitialStateWhateverTheOtherRulesSay) {
                                form->Edit17_5, form->Edit17_6, form->Edit18_3, form->Edit18_4, form->Edit18_5,
                                form->Edit20_1};
     // A series that has computed its first year.
-    TSeriesStateProbe::Set(DataMod.AnnualMode, true);
-    TSeriesStateProbe::Set(DataMod.AnnualStep, 2);
+    TSeriesStateProbe::SetAnnualMode(true);
+    TSeriesStateProbe::SetAnnualStep(2);
     for (int kd : {0, 1}) {
         form->Combo3->setCurrentIndex(kd);
         Fractions(1, "0.3", "0.3");
@@ -226,8 +226,8 @@ TEST_F(InputRulesTest, ASeriesLocksTheInitialStateWhateverTheOtherRulesSay) {
     // The series over, or one whose first year has not been computed (its
     // run declined or refused by the input check): the rules unlock.
     for (const auto& [mode, step] : {std::pair{false, 2}, std::pair{true, 1}}) {
-        TSeriesStateProbe::Set(DataMod.AnnualMode, mode);
-        TSeriesStateProbe::Set(DataMod.AnnualStep, step);
+        TSeriesStateProbe::SetAnnualMode(mode);
+        TSeriesStateProbe::SetAnnualStep(step);
         form->Combo3->setCurrentIndex(1);
         form->ApplyInputRules();
         for (QWidget* f : locked) {

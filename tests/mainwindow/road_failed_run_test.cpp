@@ -91,14 +91,14 @@ TEST_F(RoadTest, AFailedYearOfASeriesIsComputedAgainByTheNextSaveRun) {
     SaveRun(Data("year2"));
     services.Answer({true});
     SaveRun(Data("year3"));
-    ASSERT_FALSE(DataMod.AnnualMode);
+    ASSERT_FALSE(ModelRun.AnnualMode());
     const std::string unfailedRes = Bytes(Data("series.res")), unfailedFrq = Bytes(Data("series.frq"));
 
     // The same series again, under the same names; year 2 meets a full disk.
     MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
     services.Answer({true, true, true});  // overwrite, run, go on with year 2
     SaveRun(Data("series"));
-    ASSERT_EQ(DataMod.AnnualStep, 2);
+    ASSERT_EQ(ModelRun.AnnualStep(), 2);
     const std::string year1Res = Bytes(Data("series.res")), year1Frq = Bytes(Data("series.frq"));
     services.Answer({true, true});  // overwrite year2.INP, run
     {
@@ -108,9 +108,9 @@ TEST_F(RoadTest, AFailedYearOfASeriesIsComputedAgainByTheNextSaveRun) {
     EXPECT_EQ(Last(services.messages), kYear2Failed);
     EXPECT_EQ(Bytes(Data("series.res")), year1Res);
     EXPECT_EQ(Bytes(Data("series.frq")), year1Frq);
-    EXPECT_TRUE(DataMod.AnnualMode);
-    EXPECT_EQ(DataMod.AnnualStep, 2);
-    EXPECT_EQ(RunState.YearsDone, 1);
+    EXPECT_TRUE(ModelRun.AnnualMode());
+    EXPECT_EQ(ModelRun.AnnualStep(), 2);
+    EXPECT_EQ(ModelCounters.YearsDone(), 1);
     EXPECT_FALSE(ModelRun.NewInput());
     EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
 
@@ -120,7 +120,7 @@ TEST_F(RoadTest, AFailedYearOfASeriesIsComputedAgainByTheNextSaveRun) {
     EXPECT_EQ(BlockYears(Data("series.res")), (std::vector<int>{0, 0, 1, 1, 2, 2}));
     services.Answer({true, true});
     SaveRun(Data("year3"));
-    EXPECT_FALSE(DataMod.AnnualMode);
+    EXPECT_FALSE(ModelRun.AnnualMode());
     EXPECT_EQ(CurrentPage(), MainForm->Output_TabSheet);
     EXPECT_EQ(Bytes(Data("series.res")), unfailedRes);
     EXPECT_EQ(Bytes(Data("series.frq")), unfailedFrq);

@@ -63,8 +63,8 @@ TEST_F(RoadTest, TheSeriesFolderRuleComparesCanonicalFolders) {
     OpenInput(Example("year_by_year.inp"));
     services.Answer({true, true});  // run, and go on with year 2
     SaveRun(Data("year1"));
-    ASSERT_TRUE(DataMod.AnnualMode);
-    ASSERT_EQ(DataMod.AnnualStep, 2);
+    ASSERT_TRUE(ModelRun.AnnualMode());
+    ASSERT_EQ(ModelRun.AnnualStep(), 2);
 
     // The same folder reached through "sub/..": accepted.
     std::filesystem::create_directory(Data("sub"));

@@ -20,6 +20,7 @@
 
 #include "mainwindow/save_run_folders.h"
 #include "model/model.h"
+#include "model/model_counters.h"
 #include "model/run_state.h"
 #include "output/page/output_page_memo.h"
 #include "platform/files/text_file.h"

@@ -86,11 +86,11 @@ TEST_F(RoadTest, OpenDuringASeriesEndsIt) {
     OpenInput(Example("year_by_year.inp"));
     services.Answer({true, true});  // run, and go on with year 2
     SaveRun(Data("series"));
-    ASSERT_TRUE(DataMod.AnnualMode);
+    ASSERT_TRUE(ModelRun.AnnualMode());
     OpenInput(Example("annual_no_drains.inp"));
-    EXPECT_FALSE(DataMod.AnnualMode);
-    EXPECT_EQ(DataMod.AnnualStep, 0);
-    EXPECT_EQ(RunState.YearsDone, 0);
+    EXPECT_FALSE(ModelRun.AnnualMode());
+    EXPECT_EQ(ModelRun.AnnualStep(), 0);
+    EXPECT_EQ(ModelCounters.YearsDone(), 0);
     EXPECT_TRUE(ModelRun.NewInput());
 }
 

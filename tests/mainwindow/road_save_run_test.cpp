@@ -189,8 +189,8 @@ TEST_F(RoadTest, KySwitchedToNoDuringASeriesEndsTheSeriesFirst) {
     ASSERT_EQ(DataMod.Ky, 1);
     services.Answer({true, true});  // run, and go on with year 2
     SaveRun(Data("series"));
-    ASSERT_TRUE(DataMod.AnnualMode);
-    ASSERT_EQ(DataMod.AnnualStep, 2);
+    ASSERT_TRUE(ModelRun.AnnualMode());
+    ASSERT_EQ(ModelRun.AnnualStep(), 2);
     ASSERT_EQ(CurrentPage(), MainForm->Input_TabSheet);  // between the years: no Output tab
     ASSERT_TRUE(Exists(Start("Warning.lst")));            // the series keeps its list open
 
@@ -198,14 +198,14 @@ TEST_F(RoadTest, KySwitchedToNoDuringASeriesEndsTheSeriesFirst) {
     services.Answer({true});
     SaveRun(Data("in one go"));
 
-    EXPECT_FALSE(DataMod.AnnualMode);
+    EXPECT_FALSE(ModelRun.AnnualMode());
     EXPECT_FALSE(Exists(Start("Warning.lst")));
     EXPECT_EQ(Last(services.messages), "Calculations were done and the output is saved in " +
                                            Data("in one go.res") + "   Use the Output tabsheet to see the results.");
     EXPECT_EQ(CurrentPage(), MainForm->Output_TabSheet);
     EXPECT_EQ(Memo(MainForm->Output_Memo), FileLines(Data("in one go.res")));
     // A fresh run: its result file begins with year 0, not year 2 of the series.
-    EXPECT_EQ(DataMod.OutputBaseName, Data("in one go.INP"));
+    EXPECT_EQ(ModelRun.OutputBaseName(), Data("in one go.INP"));
     EXPECT_TRUE(Exists(Data("in one go.trf")));
     // The series' own result stays.
     EXPECT_TRUE(Exists(Data("series.res")));
@@ -232,7 +232,7 @@ TEST_P(KyNoAfterAnUnrunFirstYearTest, RunsInOneGo) {
         services.Answer({false});
     }
     SaveRun(Data("series"));
-    ASSERT_TRUE(DataMod.AnnualMode);
+    ASSERT_TRUE(ModelRun.AnnualMode());
     ASSERT_FALSE(Exists(Start("Warning.lst")));
     MainForm->Edit19_5->setText("1.80");
     MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);
@@ -245,7 +245,7 @@ TEST_P(KyNoAfterAnUnrunFirstYearTest, RunsInOneGo) {
     EXPECT_EQ(services.messages, std::vector<std::string>{"Calculations were done and the output is saved in " +
                                                           Data("in one go.res") +
                                                           "   Use the Output tabsheet to see the results."});
-    EXPECT_FALSE(DataMod.AnnualMode);
+    EXPECT_FALSE(ModelRun.AnnualMode());
     EXPECT_EQ(CurrentPage(), MainForm->Output_TabSheet);
     EXPECT_EQ(Memo(MainForm->Output_Memo), FileLines(Data("in one go.res")));
     EXPECT_FALSE(Exists(Start("Warning.lst")));

@@ -15,7 +15,7 @@ protected:
         OpenInput(Example("year_by_year.inp"));
         services.Answer({true, true});
         SaveRun(Data("series"));
-        ASSERT_EQ(DataMod.AnnualStep, 2);
+        ASSERT_EQ(ModelRun.AnnualStep(), 2);
         ASSERT_EQ(CurrentPage(), MainForm->Input_TabSheet);
         ASSERT_TRUE(ModelRun.RunJustDone());  // the year's result waits for the Output tab
     }
@@ -25,7 +25,7 @@ protected:
         services.Answer({true, true});
         SaveRun(Data("series year 2"));
         EXPECT_EQ(BlockYears(Data("series.res")), (std::vector<int>{0, 0, 1, 1, 2, 2}));
-        EXPECT_EQ(DataMod.AnnualStep, 3);
+        EXPECT_EQ(ModelRun.AnnualStep(), 3);
     }
     std::vector<std::string> Printed() {
         RecordingPrinter printer;

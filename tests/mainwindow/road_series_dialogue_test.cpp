@@ -146,8 +146,8 @@ protected:
                         MainForm->CloseOutput_Button->click();
                         EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
                     }
-                    EXPECT_EQ(DataMod.AnnualStep, year);
-                    EXPECT_FALSE(DataMod.AnnualEnded);
+                    EXPECT_EQ(ModelRun.AnnualStep(), year);
+                    EXPECT_FALSE(ModelRun.AnnualEnded());
                     EXPECT_FALSE(ModelRun.NewInput());
                     break;
                 case Before::InputErrorFirst: {
@@ -163,7 +163,7 @@ protected:
                         EXPECT_EQ(Last(BlockYears(res)), year - 1);
                         EXPECT_TRUE(Exists(Start("Warning.lst")));
                         EXPECT_FALSE(ModelRun.NewInput());
-                        EXPECT_EQ(DataMod.AnnualStep, year);
+                        EXPECT_EQ(ModelRun.AnnualStep(), year);
                     } else {
                         // A first year that never ran: the next Save/run starts the series again.
                         EXPECT_TRUE(ModelRun.NewInput());
@@ -223,9 +223,9 @@ protected:
     // Waiting for the next Save/run on the Input tab, with the series' locks.
     void ExpectBetweenYears(int year) {
         EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
-        EXPECT_TRUE(DataMod.AnnualMode);
-        EXPECT_FALSE(DataMod.AnnualEnded);
-        EXPECT_EQ(DataMod.AnnualStep, year + 1);
+        EXPECT_TRUE(ModelRun.AnnualMode());
+        EXPECT_FALSE(ModelRun.AnnualEnded());
+        EXPECT_EQ(ModelRun.AnnualStep(), year + 1);
         EXPECT_FALSE(ModelRun.NewInput());
         EXPECT_TRUE(Exists(Start("Warning.lst")));  // open with the model until the end
         for (QWidget* locked : {static_cast<QWidget*>(MainForm->Combo2), static_cast<QWidget*>(MainForm->Edit16_1),
@@ -247,10 +247,10 @@ protected:
         EXPECT_EQ(BlockYears(res), blocks);
         EXPECT_EQ(LinesStartingWith(FileLines(res), " KORVANE:"), 1);  // one header
         EXPECT_FALSE(Exists(Start("Warning.lst")));
-        EXPECT_FALSE(DataMod.AnnualMode);
-        EXPECT_TRUE(DataMod.AnnualEnded);
+        EXPECT_FALSE(ModelRun.AnnualMode());
+        EXPECT_TRUE(ModelRun.AnnualEnded());
         EXPECT_TRUE(ModelRun.NewInput());
-        EXPECT_EQ(RunState.YearsDone, 0);
+        EXPECT_EQ(ModelCounters.YearsDone(), 0);
         for (QWidget* open : {static_cast<QWidget*>(MainForm->Combo2), static_cast<QWidget*>(MainForm->Edit16_1),
                               static_cast<QWidget*>(MainForm->Edit18_1), static_cast<QWidget*>(MainForm->Edit19_4)})
             EXPECT_TRUE(open->isEnabled()) << open->objectName().toStdString();
@@ -359,7 +359,7 @@ TEST_F(SeriesRoadTest, TheSeriesReadsItsOwnListWhateverBecameOfTheFoldersName) {
     MainForm->Edit2_1->setText("2");
     services.Answer({true, true});
     SaveRun(Data("year 1"));
-    ASSERT_EQ(DataMod.AnnualStep, 2);
+    ASSERT_EQ(ModelRun.AnnualStep(), 2);
     // The model goes on writing to the list it holds open; under the list's
     // name a folder now stands.
     FolderUnderTheListsName();
@@ -374,7 +374,7 @@ TEST_F(SeriesRoadTest, TheSeriesReadsItsOwnListWhateverBecameOfTheFoldersName) {
                                                                       InOutError(IoCause::AccessDenied)),
                                                     End(Data("year 1.res")), kComments}));
     EXPECT_TRUE(Contains(Memo(WarningForm->WarningMemo), kSeriesKrChanged));
-    EXPECT_FALSE(DataMod.AnnualMode);
+    EXPECT_FALSE(ModelRun.AnnualMode());
     EXPECT_TRUE(MainForm->Edit19_4->isEnabled());
     EXPECT_EQ(CurrentPage(), MainForm->Output_TabSheet);
     EXPECT_TRUE(std::filesystem::is_directory(Start("Warning.lst")));  // not the series' own: it stays
@@ -393,7 +393,7 @@ TEST_F(SeriesRoadTest, AListThatCannotBeWrittenIsSaidOnceForTheWholeStartUp) {
     SaveRun(Data("year 2"));
     services.Answer({true});
     SaveRun(Data("year 3"));
-    ASSERT_FALSE(DataMod.AnnualMode);
+    ASSERT_FALSE(ModelRun.AnnualMode());
     ASSERT_EQ(BlockYears(Data("year 1.res")).back(), 3);
 
     std::vector<std::string> said;
@@ -436,7 +436,7 @@ TEST_F(SeriesRoadTest, AFolderUnderTheListsNameAtTheEndStillEndsTheSeriesWhole) 
     MainForm->Edit2_1->setText("2");
     services.Answer({true, true});
     SaveRun(Data("year 1"));
-    ASSERT_EQ(DataMod.AnnualStep, 2);
+    ASSERT_EQ(ModelRun.AnnualStep(), 2);
     // Right after the end message a folder stands under the list's name.
     MessagesWithAnAction lose(services, "The end of the time series", [this] {
         std::filesystem::remove(Start("Warning.lst"));
@@ -450,9 +450,9 @@ TEST_F(SeriesRoadTest, AFolderUnderTheListsNameAtTheEndStillEndsTheSeriesWhole) 
     // locks are lifted, the next Save/run starts anew.
     EXPECT_EQ(Dialogue(), (std::vector<std::string>{RunQuestion(Data("year 2.INP")), End(Data("year 1.res")),
                                                     "message: One or more runtime comments are given."}));
-    EXPECT_EQ(RunState.YearsDone, 0);
-    EXPECT_TRUE(DataMod.AnnualEnded);
-    EXPECT_FALSE(DataMod.AnnualMode);
+    EXPECT_EQ(ModelCounters.YearsDone(), 0);
+    EXPECT_TRUE(ModelRun.AnnualEnded());
+    EXPECT_FALSE(ModelRun.AnnualMode());
     EXPECT_TRUE(ModelRun.NewInput());
     EXPECT_FALSE(WarnFile.IsOpen());
     EXPECT_TRUE(MainForm->Edit19_4->isEnabled());
@@ -474,8 +474,8 @@ TEST_F(SeriesRoadTest, AfterAFinishedSeriesCloseOutputClearsItAndARunInOneGoIsIt
     // Close output after the end clears what is left of the series.
     MainForm->CloseOutput_Button->click();
     EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
-    EXPECT_EQ(DataMod.AnnualStep, 0);
-    EXPECT_FALSE(DataMod.AnnualEnded);
+    EXPECT_EQ(ModelRun.AnnualStep(), 0);
+    EXPECT_FALSE(ModelRun.AnnualEnded());
     EXPECT_TRUE(ModelRun.NewInput());
 
     MainForm->ComboKy->setCurrentIndex(0);  // "no"
@@ -491,8 +491,8 @@ TEST_F(SeriesRoadTest, AfterAFinishedSeriesCloseOutputClearsItAndARunInOneGoIsIt
     EXPECT_EQ(Memo(MainForm->Output_Memo), FileLines(result));
     EXPECT_EQ(BlockYears(result), (std::vector<int>{0, 0, 1, 1, 2, 2, 3, 3}));
     EXPECT_TRUE(Exists(Data("in one go.trf")));
-    EXPECT_FALSE(DataMod.AnnualMode);
-    EXPECT_FALSE(DataMod.AnnualEnded);
+    EXPECT_FALSE(ModelRun.AnnualMode());
+    EXPECT_FALSE(ModelRun.AnnualEnded());
     EXPECT_FALSE(Exists(Start("Warning.lst")));
     EXPECT_EQ(Bytes(res), seriesResult);  // the series' own result stays
 }
@@ -505,7 +505,7 @@ TEST_F(SeriesRoadTest, ARunInOneGoStoppedAtTheAquiferBottomGetsNoSeriesMessage) 
     services.events.clear();
     services.Answer({true});
     SaveRun(Data("in one go"));
-    ASSERT_TRUE(RunState.AquiferBottomReached);
+    ASSERT_TRUE(ModelCounters.AquiferBottomReached());
     const std::string result = Data("in one go.res");
     // The stop is in the run's warnings; the annual procedure is not mentioned.
     EXPECT_EQ(Dialogue(), (std::vector<std::string>{RunQuestion(Data("in one go.INP")),

@@ -33,7 +33,7 @@ protected:
         ASSERT_EQ(DataMod.Ny, 3);
         services.Answer({true, true});
         SaveRun(Data("m"));
-        ASSERT_EQ(DataMod.AnnualStep, 2);
+        ASSERT_EQ(ModelRun.AnnualStep(), 2);
         ASSERT_TRUE(Exists(Start("Warning.lst")));
     }
     // The Save/run of a later year; Yes to the year after it unless it is the last.
@@ -88,7 +88,7 @@ protected:
         EXPECT_FALSE(Contains(shown, kOtherAreaReduced));
         EXPECT_FALSE(Contains(shown, kOtherKrChanged));
         EXPECT_FALSE(Exists(Start("Warning.lst")));
-        EXPECT_FALSE(DataMod.AnnualMode);
+        EXPECT_FALSE(ModelRun.AnnualMode());
         EXPECT_TRUE(ModelRun.NewInput());
         EXPECT_TRUE(MainForm->Edit19_4->isEnabled());  // Dw0 unlocked
     }
@@ -240,8 +240,8 @@ TEST_F(SharedFolderTest, AResultFileAnotherProgramWroteBetweenTheYearsEndsTheSer
                   "starts the series again from year 1 under that name, replacing the file; another name keeps it.");
     EXPECT_EQ(Bytes(Data("m.res")), theirs);
     EXPECT_EQ(Bytes(Data("m.frq")), theirFrq);
-    EXPECT_FALSE(DataMod.AnnualMode);
-    EXPECT_TRUE(DataMod.AnnualEnded);
+    EXPECT_FALSE(ModelRun.AnnualMode());
+    EXPECT_TRUE(ModelRun.AnnualEnded());
     EXPECT_TRUE(ModelRun.NewInput());
     EXPECT_TRUE(MainForm->Edit19_4->isEnabled());  // Dw0 unlocked
     EXPECT_NE(CurrentPage(), MainForm->Output_TabSheet);
@@ -263,7 +263,7 @@ TEST_F(SharedFolderTest, TheWindowsRunsShowTheirOwnWarningsBesideAnotherSeriesLi
     std::vector<std::string> shown = Memo(WarningForm->WarningMemo);
     EXPECT_TRUE(Contains(shown, kSeriesKrChanged));
     EXPECT_FALSE(Contains(shown, " another series' warning"));
-    EXPECT_FALSE(DataMod.AnnualMode);
+    EXPECT_FALSE(ModelRun.AnnualMode());
 
     start.Write("Warning.lst", list);
     MainForm->PageControl1->setCurrentWidget(MainForm->Input_TabSheet);

@@ -17,17 +17,17 @@ TEST_F(RoadTest, ASeriesRunsYearByYearAndShowsItsResultAtTheEnd) {
         }
         SaveRun(Data("year" + std::to_string(year)));
         if (year < 3) {
-            EXPECT_TRUE(DataMod.AnnualMode) << year;
-            EXPECT_EQ(DataMod.AnnualStep, year + 1);
+            EXPECT_TRUE(ModelRun.AnnualMode()) << year;
+            EXPECT_EQ(ModelRun.AnnualStep(), year + 1);
             EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet) << year;
             EXPECT_FALSE(ModelRun.NewInput());
-            EXPECT_EQ(DataMod.OutputBaseName, Data("year1.INP"));
+            EXPECT_EQ(ModelRun.OutputBaseName(), Data("year1.INP"));
             EXPECT_TRUE(ModelRun.RunJustDone());  // pending until the page shows it
         }
     }
     // The series has ended: its list was read and deleted, its result shown.
-    EXPECT_FALSE(DataMod.AnnualMode);
-    EXPECT_TRUE(DataMod.AnnualEnded);
+    EXPECT_FALSE(ModelRun.AnnualMode());
+    EXPECT_TRUE(ModelRun.AnnualEnded());
     EXPECT_FALSE(Exists(Start("Warning.lst")));
     EXPECT_EQ(CurrentPage(), MainForm->Output_TabSheet);
     EXPECT_EQ(DataMod.FileName, Data("year1.res"));
@@ -42,7 +42,7 @@ TEST_F(RoadTest, InputErrorsPastTheFirstYearDeleteNothing) {
     OpenInput(Example("year_by_year.inp"));
     services.Answer({true, true});  // run, and go on with year 2
     SaveRun(Data("series"));
-    ASSERT_EQ(DataMod.AnnualStep, 2);
+    ASSERT_EQ(ModelRun.AnnualStep(), 2);
     const std::vector<std::string> year1 = FileLines(Data("series.res"));
     MainForm->Edit19_5->setText("0.50");  // Dc below Dr; line 16 is locked in a series
     services.Answer({true});

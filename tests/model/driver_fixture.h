@@ -20,9 +20,9 @@
 #include "tests/support/test_front_end.h"
 #include "tests/support/temp_folder.h"
 
-// The inputs only: a series under way keeps its state, as the page's transfer leaves it.
+// The inputs only: a series under way keeps its state, which is the run's.
 inline void FillTwoSeasonDataSet(TDataMod& d) {
-    TakePageKeepingSeries(d, TDataMod{});
+    d = TDataMod{};
     d.Title1 = "Two seasons with drains";
     d.Title2 = "fixture of the driver tests";
     d.Area = 100;

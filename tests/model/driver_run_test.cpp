@@ -26,9 +26,11 @@ TEST_F(DriverTest, RunInOneGoWritesAllFiles) {
     EXPECT_FALSE(WarnFile.IsOpen());
     EXPECT_FALSE(ResFile.IsOpen());
     EXPECT_FALSE(FrqFile.IsOpen());
-    EXPECT_EQ(DataMod.FileName, folder.File("case.trf"));
-    EXPECT_EQ(DataMod.AnnualPhase, 2);
-    EXPECT_FALSE(RunState.AquiferBottomReached);
+    // The files are named after the input; the current file stays the input file.
+    EXPECT_EQ(RunState.FilesBase, folder.File("case.INP"));
+    EXPECT_EQ(DataMod.FileName, folder.File("case.INP"));
+    EXPECT_EQ(ModelCounters.AnnualPhase(), 2);
+    EXPECT_FALSE(ModelCounters.AquiferBottomReached());
     // every CR LF, no bare line end
     const std::string bytes = folder.Read("case.res");
     std::size_t lf = 0, crlf = 0;
@@ -133,7 +135,7 @@ TEST_F(DriverTest, InitRunStateResetsOnlyTheRunsState) {
     r.CwFlag = 1;
     r.JsB = 0.5;
     r.CrA = 7;
-    TSeriesStateProbe::Set(r.YearsDone, 2);
+    TSeriesStateProbe::SetYearsDone(2);
     InitRunState();
     EXPECT_FALSE(r.RotationResponseFlag);
     EXPECT_FALSE(r.StillBusyShown);
@@ -146,7 +148,7 @@ TEST_F(DriverTest, InitRunStateResetsOnlyTheRunsState) {
     EXPECT_EQ(r.CwFlag, 0);
     EXPECT_EQ(r.JsB, 0);
     EXPECT_EQ(r.CrA, 7);  // the slots carry over
-    EXPECT_EQ(r.YearsDone, 2);
+    EXPECT_EQ(ModelCounters.YearsDone(), 2);
     EXPECT_EQ(r.NumYears, 3);
     EXPECT_EQ(r.InitialDw, 1.5);
     EXPECT_EQ(r.IaAIn[1], 0.8);

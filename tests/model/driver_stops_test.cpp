@@ -41,11 +41,12 @@ const char* const kAquiferBlock =
 TEST_F(DriverTest, AquiferBottomStopsARunInOneGo) {
     FallingTableDataSet(DataMod, 0.12);  // 3.9 m after year 1, 6.3 m after year 2, 8.7 m after year 3
     RunInOneGo();
-    EXPECT_TRUE(RunState.AquiferBottomReached);
+    EXPECT_TRUE(ModelCounters.AquiferBottomReached());
     EXPECT_EQ(Blocks("case.res"),
               (std::vector<std::string>{"0/1", "0/2", "1/1", "1/2", "2/1", "2/2", "3/1", "3/2"}));
     EXPECT_FALSE(FileExists(folder.File("case.trf")));
-    EXPECT_EQ(DataMod.FileName, folder.File("case.frq"));
+    EXPECT_EQ(RunState.FilesBase, folder.File("case.INP"));
+    EXPECT_EQ(DataMod.FileName, folder.File("case.INP"));
     const std::string warnings = folder.Read("Warning.lst");
     ASSERT_GE(warnings.size(), std::string(kAquiferBlock).size());
     EXPECT_EQ(warnings.substr(warnings.size() - std::string(kAquiferBlock).size()), kAquiferBlock);
@@ -67,7 +68,7 @@ TEST_F(DriverTest, AquiferBottomInASeriesCompletesTheYear) {
     // The year completed, its list still the series' own until the series ends.
     frontEnd.atRunCompleted = [] { EXPECT_TRUE(WarnFile.IsOpen()); };
     EXPECT_EQ(SaveRunOrThrow(frontEnd, DataMod.FileName), TSaveRunEnd::SeriesEnded);
-    EXPECT_TRUE(RunState.AquiferBottomReached);
+    EXPECT_TRUE(ModelCounters.AquiferBottomReached());
     EXPECT_TRUE(ModelRun.StoppedAtBottom());
     EXPECT_TRUE(frontEnd.years.empty());  // a year past the bottom is not one to go on from
     EXPECT_EQ(Blocks("case.res"), (std::vector<std::string>{"0/1", "0/2", "1/1", "1/2"}));

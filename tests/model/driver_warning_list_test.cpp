@@ -85,10 +85,10 @@ TEST_F(WarningListTest, HeaderOnlyInTheFirstListSinceStart) {
 
 TEST_F(WarningListTest, SeriesKeepsTheListOpenAndAbandonedSeriesStartsAnew) {
     DataMod.Ky = 1;
-    TSeriesStateProbe::Set(RunState.YearsDone, 0);
+    TSeriesStateProbe::SetYearsDone(0);
     OpenWarningList();  // first yearly run
     WriteIrrigationReducedWarning();
-    TSeriesStateProbe::Set(RunState.YearsDone, 1);
+    TSeriesStateProbe::SetYearsDone(1);
     OpenWarningList();  // second yearly run writes after the first year's blocks
     WritePumpingReducedWarning();
     EXPECT_TRUE(WarnFile.IsOpen());
@@ -98,7 +98,7 @@ TEST_F(WarningListTest, SeriesKeepsTheListOpenAndAbandonedSeriesStartsAnew) {
               "\r\n   As the water table drops considerably,\r\n   the pumping from wells needs to be reduced.\r\n\r\n");
 
     // A new series (or a run in one go) while the list is still open: created anew.
-    TSeriesStateProbe::Set(RunState.YearsDone, 0);
+    TSeriesStateProbe::SetYearsDone(0);
     OpenWarningList();
     EXPECT_TRUE(WarnFile.IsOpen());
     EXPECT_EQ(WarnFile.Text(), "");

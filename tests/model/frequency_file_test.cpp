@@ -14,7 +14,7 @@ TEST_F(ResultFileTest, FrequencyFileOfTwoSeasonsAndTwoYears) {
     DataMod.Ns = 2;
     DataMod.Ny = 2;
     DataMod.Kr = 0;
-    DataMod.FileName = tmp.File("two.frq");
+    RunState.FilesBase = tmp.File("two.frq");
     OpenFiles();
     for (int step = -1; step <= 4; ++step) {
         // steps -1 and 0 stand for the two year-0 blocks

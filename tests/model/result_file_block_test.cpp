@@ -265,7 +265,7 @@ TEST_F(ResultFileTest, YearsAndSeasonsOfARunInOneGo) {
     }
     EXPECT_EQ(years, (std::vector<std::string>{"   0", "   0", "   1", "   1", "   2", "   2", "   3", "   3"}));
     EXPECT_EQ(seasons, (std::vector<std::string>{"  1", "  2", "  1", "  2", "  1", "  2", "  1", "  2"}));
-    EXPECT_EQ(RunState.YearsDone, 0);  // only a series counts its years
+    EXPECT_EQ(ModelCounters.YearsDone(), 0);  // only a series counts its years
 }
 
 TEST_F(ResultFileTest, CommaSeparatorInValueCellsButPointInDuration) {

@@ -9,6 +9,7 @@
 #include "dataset/datamod.h"
 #include "model/result_cells.h"
 #include "run/model_run.h"
+#include "model/model_counters.h"
 #include "model/result_file.h"
 #include "model/run_state.h"
 #include "platform/core/decimal_separator.h"
@@ -33,7 +34,7 @@ protected:
         DataMod.Ns = 1;
         DataMod.Ny = 1;
         DataMod.Area = 50;
-        DataMod.FileName = tmp.File("case.frq");
+        RunState.FilesBase = tmp.File("case.frq");
         RunState.StepNo = 1;
         RunState.Season = 1;
     }

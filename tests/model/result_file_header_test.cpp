@@ -14,7 +14,7 @@ class OutputFilesTest : public ResultFileTest {
 protected:
     void SetUp() override {
         ResultFileTest::SetUp();
-        DataMod.FileName = tmp.File("field.inp");
+        RunState.Call.InputFile = tmp.File("field.inp");
     }
     void TearDown() override {
         ResultFileTest::TearDown();
@@ -24,7 +24,7 @@ protected:
 
 TEST_F(OutputFilesTest, HeaderOfARunInOneGo) {
     OpenOutputFiles();
-    EXPECT_EQ(DataMod.FileName, tmp.File("field.frq"));
+    EXPECT_EQ(RunState.FilesBase, tmp.File("field.inp"));  // the name the call's files are formed from
     ResFile.Close();
     FrqFile.Close();
     const std::vector<std::string> l = ReadTextLines(tmp.File("field.res"));
@@ -68,8 +68,8 @@ TEST_F(OutputFilesTest, HeaderLinesOfTheKeys) {
         DataMod.Kf = static_cast<std::uint8_t>(row.Kf);
         DataMod.Krf = static_cast<std::uint8_t>(row.Krf);
         DataMod.Ky = static_cast<std::uint8_t>(row.Ky);
-        TSeriesStateProbe::Set(RunState.SeriesFileName, tmp.File("field.inp"));
-        DataMod.FileName = tmp.File("field.inp");
+        RunState.Call.SeriesFileName = tmp.File("field.inp");
+        RunState.Call.InputFile = tmp.File("field.inp");
         OpenOutputFiles();
         ResFile.Close();
         FrqFile.Close();
@@ -82,18 +82,18 @@ TEST_F(OutputFilesTest, HeaderLinesOfTheKeys) {
 
 TEST_F(OutputFilesTest, SeriesFilesAreNamedAfterTheFirstInputAndAppended) {
     DataMod.Ky = 1;
-    TSeriesStateProbe::Set(RunState.SeriesFileName, tmp.File("year1.inp"));
-    DataMod.FileName = tmp.File("year1.inp");
+    RunState.Call.SeriesFileName = tmp.File("year1.inp");
+    RunState.Call.InputFile = tmp.File("year1.inp");
     OpenOutputFiles();  // the first yearly run: header
     ResFile.Close();
     FrqFile.Close();
     ASSERT_EQ(ReadTextLines(tmp.File("year1.res")).size(), 14u);
 
     // a later yearly run, saved under another name, appends to the series' files without a header
-    TSeriesStateProbe::Set(RunState.YearsDone, 1);
-    DataMod.FileName = tmp.File("year2.inp");
+    TSeriesStateProbe::SetYearsDone(1);
+    RunState.Call.InputFile = tmp.File("year2.inp");
     OpenOutputFiles();
-    EXPECT_EQ(DataMod.FileName, tmp.File("year1.frq"));
+    EXPECT_EQ(RunState.FilesBase, tmp.File("year1.inp"));
     ResFile.WriteLine("appended");
     ResFile.Close();
     FrqFile.Close();
@@ -106,8 +106,8 @@ TEST_F(OutputFilesTest, SeriesFilesAreNamedAfterTheFirstInputAndAppended) {
 
 TEST_F(OutputFilesTest, SeriesFileGoneIsFileNotFoundAndNoHeaderlessFile) {
     DataMod.Ky = 1;
-    TSeriesStateProbe::Set(RunState.YearsDone, 2);
-    TSeriesStateProbe::Set(RunState.SeriesFileName, tmp.File("gone.inp"));
+    TSeriesStateProbe::SetYearsDone(2);
+    RunState.Call.SeriesFileName = tmp.File("gone.inp");
     try {
         OpenOutputFiles();
         FAIL() << "no error";
@@ -126,7 +126,7 @@ TEST_F(OutputFilesTest, SeriesFileGoneIsFileNotFoundAndNoHeaderlessFile) {
 }
 
 TEST_F(OutputFilesTest, FolderThatDoesNotExistIsReported) {
-    DataMod.FileName = tmp.File("no-such-folder/field.inp");
+    RunState.Call.InputFile = tmp.File("no-such-folder/field.inp");
     try {
         OpenOutputFiles();
         FAIL() << "no error";
@@ -144,7 +144,7 @@ TEST_F(OutputFilesTest, WritingToAClosedResultFileIsAnError) {
 
 TEST_F(OutputFilesTest, SecondRunWritesTheSameFiles) {
     for (int run = 0; run < 2; ++run) {
-        DataMod.FileName = tmp.File("field.inp");
+        RunState.Call.InputFile = tmp.File("field.inp");
         RunState.It = 0;
         OpenOutputFiles();
         RunState.StepNo = 0;

@@ -20,7 +20,7 @@ namespace {
 TEST_F(ResultFileTest, SeriesCountsItsYearAtTheLastSeason) {
     DataMod.Ky = 1;
     DataMod.Ns = 2;
-    TSeriesStateProbe::Set(RunState.YearsDone, 2);  // the third yearly run
+    TSeriesStateProbe::SetYearsDone(2);  // the third yearly run
     OpenFiles();
     std::vector<int> doneAfter;
     for (int step = 1; step <= 2; ++step) {
@@ -28,7 +28,7 @@ TEST_F(ResultFileTest, SeriesCountsItsYearAtTheLastSeason) {
         RunState.Season = step;
         SeasonArgs a;
         Write(a);
-        doneAfter.push_back(RunState.YearsDone);
+        doneAfter.push_back(ModelCounters.YearsDone());
     }
     const std::vector<std::string> l = Close();
     EXPECT_EQ(doneAfter, (std::vector<int>{2, 3}));
@@ -48,7 +48,7 @@ TEST_F(ResultFileTest, YearZeroBlocksOfASeriesLeaveTheCountAtZero) {
     DataMod.Ns = 1;
     RunState.StepNo = 0;
     Block();
-    EXPECT_EQ(RunState.YearsDone, 0);
+    EXPECT_EQ(ModelCounters.YearsDone(), 0);
 }
 
 // Plays the main window over two yearly runs of the series example and
@@ -75,13 +75,13 @@ TEST_P(VanishedSeriesFile, NextYearEndsTheSeriesNamingTheFileGone) {
     load();
     TTestFrontEnd frontEnd;
     ASSERT_EQ(SaveRunOrThrow(frontEnd, input), TSaveRunEnd::YearDone);
-    ASSERT_EQ(RunState.YearsDone, 1);
+    ASSERT_EQ(ModelCounters.YearsDone(), 1);
 
     const std::string gone = tmp.File(std::string("year_by_year") + GetParam());
     ASSERT_TRUE(DeleteFile(gone));
     load();
     // The year not counted, as the run leaves it before the series ends.
-    frontEnd.atFailure = [](const std::exception&) { EXPECT_EQ(RunState.YearsDone, 1); };
+    frontEnd.atFailure = [](const std::exception&) { EXPECT_EQ(ModelCounters.YearsDone(), 1); };
     try {
         SaveRunOrThrow(frontEnd, input);
         ADD_FAILURE() << "the second yearly run did not fail";

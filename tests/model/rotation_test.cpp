@@ -130,13 +130,14 @@ TEST_F(RotationTest, LaterCallsOfARunKeepTheInitialKey) {
 }
 
 TEST_F(RotationTest, ASeriesClassifiesEveryYearFromTheKeyOfItsFirstYear) {
-    TSeriesStateProbe::Set(DataMod.AnnualMode, true);
-    TSeriesStateProbe::Set(DataMod.AnnualStep, 1);
+    // The series' state as the run gives it to the model's call.
+    RunState.Call.AnnualMode = true;
+    RunState.Call.AnnualStep = 1;
     Seasons({0.5, 0.3}, {0.5, 0.7});
     EXPECT_EQ(Classify(0), 5);
     EXPECT_EQ(RunState.KrSeries, 0);
     // Second yearly run: the data set holds 5 from the first year, the series key is 0.
-    TSeriesStateProbe::Set(DataMod.AnnualStep, 2);
+    RunState.Call.AnnualStep = 2;
     Seasons({0.5, 0.5}, {0.3, 0.3});
     EXPECT_EQ(Classify(5), 0);
     EXPECT_EQ(RunState.KrInit, 0);
@@ -251,7 +252,7 @@ TEST_F(RootZoneStartTest, Key0WithoutULandInSeasonOneGivesUTheLargerPermanentPar
 TEST_F(RootZoneStartTest, LaterYearOfASeriesStartsFromTheCarriedSalinitiesAndMixesGrownParts) {
     TRunState& r = RunState;
     DataMod.Ky = 1;
-    TSeriesStateProbe::Set(r.YearsDone, 2);
+    TSeriesStateProbe::SetYearsDone(2);
     r.CrA = 3.0;  // as restored
     r.CrB = 5.0;
     r.CrU = 9.0;
@@ -263,7 +264,7 @@ TEST_F(RootZoneStartTest, LaterYearOfASeriesStartsFromTheCarriedSalinitiesAndMix
     EXPECT_NEAR(r.CrA, SA, kTol);
     EXPECT_NEAR(r.dUc, 0.1, kTol);
     // The second year of a series does not mix.
-    TSeriesStateProbe::Set(r.YearsDone, 1);
+    TSeriesStateProbe::SetYearsDone(1);
     r.CrA = 3.0;
     r.CrB = 5.0;
     r.CrU = 9.0;

@@ -60,11 +60,11 @@ protected:
     // page into the data set, whose series fields stay; year 1 starts the
     // series, and a year computed is counted.
     void RunYear(int year) {
-        TakePageKeepingSeries(DataMod, page);
+        DataMod = page;  // the page's inputs; the series' state is the run's
         ExpectPassesCheck();
         DataMod.FileName = folder.File("case.INP");
         TTestFrontEnd frontEnd;
-        frontEnd.atCheckBegins = [year] { EXPECT_EQ(DataMod.AnnualStep, year); };
+        frontEnd.atCheckBegins = [year] { EXPECT_EQ(ModelRun.AnnualStep(), year); };
         SaveRunOrThrow(frontEnd, DataMod.FileName);
     }
     TDataMod page;
@@ -131,7 +131,7 @@ TEST_F(RunFailuresTest, AFailedRunUnderANewNameLeavesNoFileAndNoMarker) {
     EXPECT_EQ(error, "Disk full");
     // Only the check's report: no result, frequency, marker or warning list.
     EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"Error.lst"});
-    EXPECT_EQ(DataMod.AnnualPhase, 1);  // as the run's start left it: no completed run marks it 2
+    EXPECT_EQ(ModelCounters.AnnualPhase(), 1);  // as the run's start left it: no completed run marks it 2
 }
 
 // A series whose year 2 fails part-way or at the close, and whose year 1
@@ -160,8 +160,8 @@ TEST_F(RunFailuresTest, AFailedYearOfASeriesIsComputedAgainAsIfNothingHadFailed)
     }
     EXPECT_EQ(error, "Disk full");
     EXPECT_EQ(Files(), unfailed[2]);
-    EXPECT_EQ(RunState.YearsDone, 0);
-    EXPECT_EQ(DataMod.AnnualPhase, 1);  // the next yearly run is still the series' first
+    EXPECT_EQ(ModelCounters.YearsDone(), 0);
+    EXPECT_EQ(ModelCounters.AnnualPhase(), 1);  // the next yearly run is still the series' first
     ExpectAllClosed();
     RunYear(1);
     EXPECT_EQ(Files(), unfailed[0]);
@@ -186,11 +186,11 @@ TEST_F(RunFailuresTest, AFailedYearOfASeriesIsComputedAgainAsIfNothingHadFailed)
         }
         EXPECT_EQ(error, "Disk full");
         EXPECT_EQ(Files(), unfailed[0]);  // cut back to the length at the start of the year
-        EXPECT_EQ(RunState.YearsDone, 1);
+        EXPECT_EQ(ModelCounters.YearsDone(), 1);
         EXPECT_EQ(RunState.SavedYearState.YearsDone, afterYear1.YearsDone);
         EXPECT_EQ(RunState.SavedYearState.Dw, afterYear1.Dw);
         EXPECT_EQ(RunState.SavedYearState.CrA, afterYear1.CrA);
-        EXPECT_EQ(DataMod.AnnualPhase, 0);
+        EXPECT_EQ(ModelCounters.AnnualPhase(), 0);
         ExpectAllClosed();
         EXPECT_TRUE(WarnFile.IsOpen());  // the series' list stays with it
         EXPECT_EQ(FolderNames(folder.Path()),

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "dataset/datamod.h"
+#include "model/model_counters.h"
 #include "model/model.h"
 #include "run/model_run.h"
 #include "platform/files/run_files.h"
@@ -34,7 +35,7 @@ protected:
     }
     void TearDown() override {
         std::string text;
-        if (DataMod.AnnualMode) ModelRun.EndSeries(text);
+        if (ModelRun.AnnualMode()) ModelRun.EndSeries(text);
         WarnFile.Discard();
     }
     // The folder's temporary files ("<name>.<pid>-<n>.tmp").
@@ -108,7 +109,7 @@ TEST_F(FileRules, ASeriesFileNoLongerItsOwnIsRefusedBeforeEitherFileIsWritten) {
     const std::string resBytes = folder.Read("y.res");
 
     // The year not counted, as the run leaves it before the series ends.
-    frontEnd.atFailure = [](const std::exception&) { EXPECT_EQ(RunState.YearsDone, 1); };
+    frontEnd.atFailure = [](const std::exception&) { EXPECT_EQ(ModelCounters.YearsDone(), 1); };
     try {
         SaveRunOrThrow(frontEnd, path);
         ADD_FAILURE() << "the year was computed";

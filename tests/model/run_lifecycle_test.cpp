@@ -39,7 +39,7 @@ protected:
     }
     void TearDown() override {
         std::string text;
-        if (DataMod.AnnualMode) ModelRun.EndSeries(text);
+        if (ModelRun.AnnualMode()) ModelRun.EndSeries(text);
         WarnFile.Discard();
     }
     // The example copied into the test's folder, read into the data set.
@@ -108,11 +108,11 @@ TEST_F(RunLifecycleTest, CallsOutOfOrderAreRefused) {
         SCOPED_TRACE(what);
         const TRunStep step = ModelRun.Step();
         const bool newInput = ModelRun.NewInput();
-        const std::int32_t year = DataMod.AnnualStep;
+        const std::int32_t year = ModelRun.AnnualStep();
         EXPECT_THROW(call(), std::logic_error);
         EXPECT_EQ(ModelRun.Step(), step);
         EXPECT_EQ(ModelRun.NewInput(), newInput);
-        EXPECT_EQ(DataMod.AnnualStep, year);
+        EXPECT_EQ(ModelRun.AnnualStep(), year);
     };
     // Nothing taken yet.
     refused("a check before the input is taken", [] { ModelRun.CheckInput(); });
@@ -145,15 +145,15 @@ TEST_F(RunLifecycleTest, CallsOutOfOrderAreRefused) {
     refused("the next year's input before this year is counted", [&] { ModelRun.TakeInput(path); });
     EXPECT_TRUE(ModelRun.NextYear());
     refused("a year counted twice", [] { ModelRun.NextYear(); });
-    EXPECT_EQ(DataMod.AnnualStep, 2);
-    EXPECT_EQ(DataMod.YearInputFile, path);  // after year 1, the series' first input
+    EXPECT_EQ(ModelRun.AnnualStep(), 2);
+    EXPECT_EQ(ModelRun.YearInputFile(), path);  // after year 1, the series' first input
     // The next year's Save/run: the series goes on, it does not start again.
     Again(path);
     refused("a start during a series", [] { ModelRun.Start(); });
     ASSERT_FALSE(ModelRun.CheckInput().errors);
     EXPECT_EQ(ModelRun.Run(path), RunOutcome::Completed);
     EXPECT_TRUE(ModelRun.NextYear());
-    EXPECT_EQ(DataMod.AnnualStep, 3);
+    EXPECT_EQ(ModelRun.AnnualStep(), 3);
 }
 
 // What the folder's list holds is the report of the run that wrote it last;
@@ -231,7 +231,7 @@ TEST_F(RunLifecycleTest, AListThatCannotBeWrittenDecidesNothing) {
     std::string text;
     ModelRun.EndSeries(text);
     EXPECT_EQ(services.messages.size(), 2u);
-    EXPECT_EQ(DataMod.AnnualStep, 4);  // all three years were computed
+    EXPECT_EQ(ModelRun.AnnualStep(), 4);  // all three years were computed
 
     // A new start of the program says it again.
     ClearOnceOnlyWarningFlags();

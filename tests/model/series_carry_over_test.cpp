@@ -91,7 +91,7 @@ TEST_F(CarryOverTest, SavedStateComesBackInTheNextYearOnly) {
     TDataMod& d = DataMod;
     d.Kd = 1;
     d.Dd = 1.5;
-    TSeriesStateProbe::Set(d.AnnualPhase, 0);
+    TSeriesStateProbe::SetAnnualPhase(0);
     d.Kr = 0;
     r.Dw = 1.23;
     r.CrA = 3;
@@ -104,7 +104,7 @@ TEST_F(CarryOverTest, SavedStateComesBackInTheNextYearOnly) {
     r.Ac = 0.2;
     r.Bc = 0.3;
     r.Uc = 0.1;
-    TSeriesStateProbe::Set(r.YearsDone, 2);
+    TSeriesStateProbe::SetYearsDone(2);
     double A = 0.4, B = 0.4, U = 0.2;
     YearEndCarryOver(A, B, U);
     const double Cxf = r.Cxf;
@@ -121,7 +121,7 @@ TEST_F(CarryOverTest, SavedStateComesBackInTheNextYearOnly) {
     RestoreYearState();
     EXPECT_EQ(r.NumYears, 1);
     EXPECT_EQ(d.Kf, 0);
-    EXPECT_EQ(d.AnnualPhase, 0);
+    EXPECT_EQ(ModelCounters.AnnualPhase(), 0);
     EXPECT_EQ(r.Dw, 1.23);
     EXPECT_EQ(r.CrA, 3);
     EXPECT_EQ(r.CrB, 4);
@@ -137,7 +137,7 @@ TEST_F(CarryOverTest, SavedStateComesBackInTheNextYearOnly) {
     EXPECT_EQ(r.UcPrev, 0.1);
     EXPECT_EQ(d.Dd, 1.5);  // the first year's drain settings hold for the series
     EXPECT_EQ(d.Kd, 1);
-    EXPECT_EQ(r.YearsDone, 2);
+    EXPECT_EQ(ModelCounters.YearsDone(), 2);
 }
 
 TEST_F(CarryOverTest, FirstYearOfASeriesAndRunsInOneGoRestoreNothing) {
@@ -147,26 +147,26 @@ TEST_F(CarryOverTest, FirstYearOfASeriesAndRunsInOneGoRestoreNothing) {
     r.SavedYearState.YearsDone = 4;
     r.Dw = 1.0;
 
-    TSeriesStateProbe::Set(d.AnnualPhase, 1);
+    TSeriesStateProbe::SetAnnualPhase(1);
     d.Kf = 1;
     RestoreYearState();
-    EXPECT_EQ(d.AnnualPhase, 0);
+    EXPECT_EQ(ModelCounters.AnnualPhase(), 0);
     EXPECT_EQ(d.Kf, 0);
     EXPECT_EQ(r.NumYears, 1);
     EXPECT_EQ(r.Dw, 1.0);
-    EXPECT_EQ(r.YearsDone, 0);
+    EXPECT_EQ(ModelCounters.YearsDone(), 0);
 
     SetUp();
     d.Ky = 0;
     d.Kf = 1;
-    TSeriesStateProbe::Set(d.AnnualPhase, 2);
+    TSeriesStateProbe::SetAnnualPhase(2);
     r.NumYears = 10;
     r.SavedYearState.Dw = 7.5;
     r.Dw = 1.0;
     RestoreYearState();
     EXPECT_EQ(r.NumYears, 10);
     EXPECT_EQ(d.Kf, 1);
-    EXPECT_EQ(d.AnnualPhase, 2);
+    EXPECT_EQ(ModelCounters.AnnualPhase(), 2);
     EXPECT_EQ(r.Dw, 1.0);
 }
 

@@ -56,23 +56,24 @@ TEST_F(SeriesTest, ThreeYearsMakeOneResultFile) {
     CarryableDataSet();
     StartSeries();
     EXPECT_TRUE(WarnFile.IsOpen());
-    EXPECT_EQ(RunState.YearsDone, 1);
-    EXPECT_EQ(DataMod.AnnualPhase, 0);
+    EXPECT_EQ(ModelCounters.YearsDone(), 1);
+    EXPECT_EQ(ModelCounters.AnnualPhase(), 0);
     EXPECT_FALSE(FileExists(folder.File("case.trf")));
-    EXPECT_EQ(DataMod.FileName, folder.File("case.frq"));
+    EXPECT_EQ(RunState.FilesBase, folder.File("case.INP"));
+    EXPECT_EQ(DataMod.FileName, folder.File("case.INP"));
     for (int year = 2; year <= 3; ++year) {
         CarryableDataSet();  // the unchanged page saved again
         DataMod.Ky = 1;
         frontEnd.atRunCompleted = [year] {
             EXPECT_TRUE(WarnFile.IsOpen());
-            EXPECT_EQ(RunState.YearsDone, year);
+            EXPECT_EQ(ModelCounters.YearsDone(), year);
         };
         YearlyRun();
     }
     // The last year has ended the series.
     EXPECT_EQ(frontEnd.seriesEnded, 1);
-    EXPECT_FALSE(DataMod.AnnualMode);
-    EXPECT_TRUE(DataMod.AnnualEnded);
+    EXPECT_FALSE(ModelRun.AnnualMode());
+    EXPECT_TRUE(ModelRun.AnnualEnded());
     EXPECT_FALSE(FileExists(folder.File("case.trf")));
     const auto res = Lines("case.res");
     int headers = 0;
@@ -205,7 +206,7 @@ TEST_F(SeriesTest, AYearlyRunOfASeriesNoLongerUnderWayIsRefusedBeforeAnyFileIsTo
         DataMod.Ky = 1;
         YearlyRun();
     }
-    TSeriesStateProbe::Set(RunState.YearsDone, 0);
+    TSeriesStateProbe::SetYearsDone(0);
     WarnFile.Discard();
     const std::string res = folder.Read("case.res");
     const std::string frq = folder.Read("case.frq");

@@ -207,12 +207,12 @@ TEST_F(OutputPageTest, CloseOutputGoesToTheInputPageAndKeepsTheView) {
     std::ofstream(path) << "kept\r\n";
     dialogs.Choose(path);
     MainForm->OutputOpen->trigger();
-    TSeriesStateProbe::Set(DataMod.AnnualStep, 3);
-    TSeriesStateProbe::Set(DataMod.AnnualEnded, true);
+    TSeriesStateProbe::SetAnnualStep(3);
+    TSeriesStateProbe::SetAnnualEnded(true);
     MainForm->CloseOutput_Button->click();
     EXPECT_EQ(CurrentPage(), MainForm->Input_TabSheet);
-    EXPECT_EQ(DataMod.AnnualStep, 0);
-    EXPECT_FALSE(DataMod.AnnualEnded);
+    EXPECT_EQ(ModelRun.AnnualStep(), 0);
+    EXPECT_FALSE(ModelRun.AnnualEnded());
     EXPECT_TRUE(MainForm->OutputLoaded);
     MainForm->PageControl1->setCurrentWidget(MainForm->Output_TabSheet);
     EXPECT_EQ(Memo(MainForm->Output_Memo), std::vector<std::string>{"kept"});

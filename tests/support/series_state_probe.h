@@ -1,26 +1,22 @@
 #pragma once
 // Puts a unit of the model, a page or a file reader in a series' state
-// without running the series: the only writer of the run's state besides the
-// run and the model's counters, and only in tests.
-#include "dataset/datamod.h"
-#include "dataset/run_owned.h"
+// without running the series: the only writer of the run's series state
+// besides the run, and of the model's counters besides the model, and only
+// in tests.
+#include <cstdint>
+#include <string>
+
+#include "model/model_counters.h"
+#include "run/model_run.h"
 
 struct TSeriesStateProbe {
-    template <typename T, typename V>
-    static void Set(RunOwned<T>& field, const V& value) {
-        field = static_cast<T>(value);
-    }
+    // The run's series state (run/model_run.h).
+    static void SetAnnualStep(std::int32_t step) { ModelRun.annualStep_ = step; }
+    static void SetAnnualMode(bool mode) { ModelRun.annualMode_ = mode; }
+    static void SetAnnualEnded(bool ended) { ModelRun.annualEnded_ = ended; }
+    static void SetOutputBaseName(const std::string& name) { ModelRun.outputBaseName_ = name; }
+    static void SetSeriesFileName(const std::string& name) { ModelRun.seriesFileName_ = name; }
+    // The model's counters (model/model_counters.h).
+    static void SetYearsDone(std::int32_t years) { ModelCounters.yearsDone_ = years; }
+    static void SetAnnualPhase(std::uint8_t phase) { ModelCounters.annualPhase_ = phase; }
 };
-
-// The page's inputs into the data set with its series' state kept, as the
-// window's page transfer writes the inputs only.
-inline void TakePageKeepingSeries(TDataMod& d, const TDataMod& page) {
-    const TDataMod kept = d;
-    d = page;
-    TSeriesStateProbe::Set(d.AnnualStep, kept.AnnualStep.Value());
-    TSeriesStateProbe::Set(d.AnnualMode, kept.AnnualMode.Value());
-    TSeriesStateProbe::Set(d.AnnualEnded, kept.AnnualEnded.Value());
-    TSeriesStateProbe::Set(d.AnnualPhase, kept.AnnualPhase.Value());
-    TSeriesStateProbe::Set(d.OutputBaseName, kept.OutputBaseName.Value());
-    TSeriesStateProbe::Set(d.YearInputFile, kept.YearInputFile.Value());
-}
