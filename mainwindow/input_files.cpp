@@ -65,7 +65,9 @@ bool TMainForm::AskInputFileName() {
         DialogCancelled = true;
         return false;
     }
-    DataMod.FileName = InputFileNameFor(InputSave_Dialog.FileName);
-    if (FileExists(DataMod.FileName)) return DataMod.AskYesNo(kOverwriteQuestion);
+    SaveRunFile = InputFileNameFor(InputSave_Dialog.FileName);
+    // The name chosen is the current file from now on, the one Print hands on.
+    DataMod.FileName = SaveRunFile;
+    if (FileExists(SaveRunFile)) return DataMod.AskYesNo(kOverwriteQuestion);
     return true;
 }

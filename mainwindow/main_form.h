@@ -91,6 +91,7 @@ public:
     // (the arrays of the input page's run-time controls are in the input page's block)
     std::string StartFolder;       // the current folder when the program started
     std::string InputFileName;     // file-name part of the input file being saved
+    std::string SaveRunFile;       // the input file being saved and run, with its folder
     std::string DataFolder;        // folder of the input of the run whose results the Output tab shows
     std::string CurrentFolder;     // the current folder after a file dialog; the dialogs' next folder
     std::int32_t ErrorLineCount = 0;    // lines read from Error.lst
@@ -228,7 +229,8 @@ public:
     void FinishSaveRun();
     void FilePrint_Execute();
     void OutputOpen_Execute();
-    // Asks for the input file's name (".INP"); true: write it. Sets DataMod.FileName, DialogCancelled.
+    // Asks for the input file's name (".INP"); true: write it. Sets
+    // SaveRunFile, the current file DataMod.FileName to it, and DialogCancelled.
     bool AskInputFileName();
     // The program's end: the Warning.lst of a series still under way, or left
     // unfinished, is removed from the start-up folder (its own list only).
@@ -260,8 +262,9 @@ public:
     // first) or of the frequency text in the memo.
     void ShowGroupText(const std::vector<std::string>& lines);
     // Runs the group save dialog; true when the file is to be written. Sets
-    // DataMod.FileName (extension ".prn") and DialogCancelled.
-    bool AskGroupFileName();
+    // `fileName` to the name chosen (extension ".prn") and DialogCancelled;
+    // the current file stays as it was.
+    bool AskGroupFileName(std::string& fileName);
     // The category selected on the panel (1 to 13), 0 when none is.
     int SelectedGroupCategory() const;
     // The season count the Input page shows (the data set's Ns while the page has none).

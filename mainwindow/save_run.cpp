@@ -46,7 +46,7 @@ void TMainForm::InputSave_Execute() {
     PrepareSaveRun();
     ProgressMemoOnError memoGuard(WaitMemo);
     TWindowRun frontEnd(*this);
-    const TSaveRunEnd end = SaveRun(frontEnd, DataMod.FileName);
+    const TSaveRunEnd end = SaveRun(frontEnd, SaveRunFile);
     // A run that failed has said so; the memo goes with it.
     if (end == TSaveRunEnd::Failed) return;
     memoGuard.Disarm();
@@ -74,7 +74,7 @@ bool TMainForm::AskSaveRunInput() {
         CheckBeforeSave(ok);
         if (!ok) return false;
         // The one-dot rule.
-        InputFileName = FileNamePart(DataMod.FileName);
+        InputFileName = FileNamePart(SaveRunFile);
         if (TooManyDots(InputFileName)) {
             ShowMessage(kTooManyDotsMessage);
             continue;  // again
@@ -86,14 +86,14 @@ bool TMainForm::AskSaveRunInput() {
         // first year's. The folders of this save and of the run; the dialog
         // left the chosen file's folder current.
         const bool continues = ModelRun.ContinuesSeries();
-        const std::string base = continues ? ModelRun.OutputBaseName() : DataMod.FileName;
+        const std::string base = continues ? ModelRun.OutputBaseName() : SaveRunFile;
         CurrentFolder = ::CurrentFolder();
         if (!continues) DataFolder = CurrentFolder;
         // The folders the series folder rule compares.
-        SaveDataPath = FileFolder(DataMod.FileName);
+        SaveDataPath = FileFolder(SaveRunFile);
         SeriesDataPath = FileFolder(base);
         // The series folder rule; nothing has been written yet.
-        if (continues && base != DataMod.FileName && !SameFolder(SaveDataPath, SeriesDataPath)) {
+        if (continues && base != SaveRunFile && !SameFolder(SaveDataPath, SeriesDataPath)) {
             ShowMessage(" During calculations with annual input changes, the data-path cannot be changed. "
                         "Please save the input file in  " +
                         SeriesDataPath);
@@ -119,12 +119,12 @@ void TMainForm::PrepareSaveRun() {
 
 bool TMainForm::SaveInputAndConfirm() {
     // The writer has shown its message when it fails: no save message, no run.
-    if (!DataMod.WriteInputFile(DataMod.FileName)) return false;
+    if (!DataMod.WriteInputFile(SaveRunFile)) return false;
     WaitMemo->show();
     WaitMemo->clear();
     AddProgressLine(" Saving the data");
     Pause(kProgressPauseMs);
-    if (!DataMod.AskYesNo("The data were saved in: " + DataMod.FileName + ". Do you wish" +
+    if (!DataMod.AskYesNo("The data were saved in: " + SaveRunFile + ". Do you wish" +
                           " to do the calculations?")) {
         WaitMemo->clear();
         WaitMemo->hide();
@@ -137,7 +137,7 @@ void TMainForm::FinishSaveRun() {
     // The final message of a run in one go.
     if (!ModelRun.AnnualMode() && !ModelRun.AnnualEnded()) {
         ShowMessage("Calculations were done and the output is saved in " +
-                    ChangeExtension(DataMod.FileName, ".res") + "   Use the Output tabsheet to see the results.");
+                    ChangeExtension(SaveRunFile, ".res") + "   Use the Output tabsheet to see the results.");
     }
     // The Output tab after a run in one go and at the end of a series (also
     // one stopped at the aquifer bottom), not between the years.

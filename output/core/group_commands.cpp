@@ -103,10 +103,9 @@ void FinishCategoryGroup(TDataMod& dm, int category) {
 // GroupLineCount; false after the reader's message. FileName names the
 // result file afterwards.
 bool ReadFrequencyText(TDataMod& dm, const std::string& resultFile) {
-    dm.FileName = FrequencyFileOf(resultFile);
-    const bool read = dm.ReadTextFile(dm.FileName);
-    if (read) dm.GroupLineCount = dm.LineCount;
     dm.FileName = resultFile;
+    const bool read = dm.ReadTextFile(FrequencyFileOf(resultFile));
+    if (read) dm.GroupLineCount = dm.LineCount;
     return read;
 }
 

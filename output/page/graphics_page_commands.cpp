@@ -7,7 +7,6 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/save_run_file_rules.h"
 #include "mainwindow/output_symbols_form.h"
-#include "output/page/file_name_restorer.h"
 #include "platform/core/file_system.h"
 #include "platform/core/services.h"
 #include "platform/qt/graph_picture.h"
@@ -43,25 +42,25 @@ void TMainForm::GraphSave_Execute() {
         ShowMessage("The graph was not saved");
         return;
     }
-    const FileNameRestorer restorer;
+    // The bitmap is not the current file: Print goes on handing on the one in hand.
+    std::string fileName;
     for (;;) {
         if (!GraphSave_Dialog.Execute()) {
             ShowMessage("The graph was not saved");
             return;
         }
         // Always a bitmap under a bitmap's name, whatever extension was typed.
-        DataMod.FileName = GraphFileNameFor(GraphSave_Dialog.FileName);
-        if (FileExists(DataMod.FileName) && !DataMod.AskYesNo(kOverwriteQuestion)) return;
-        if (!TooManyDots(DataMod.FileName)) break;
+        fileName = GraphFileNameFor(GraphSave_Dialog.FileName);
+        if (FileExists(fileName) && !DataMod.AskYesNo(kOverwriteQuestion)) return;
+        if (!TooManyDots(fileName)) break;
         ShowMessage(kTooManyDotsMessage);
-        DataMod.FileName.clear();
     }
     std::string error;
-    if (!SaveGraphBitmap(GraphPicture, DataMod.FileName, error)) {
+    if (!SaveGraphBitmap(GraphPicture, fileName, error)) {
         ShowMessage(error);
         return;
     }
-    ShowMessage("The graph was saved in  " + DataMod.FileName);
+    ShowMessage("The graph was saved in  " + fileName);
 }
 
 void TMainForm::GraphOpen_Execute() {

@@ -4,7 +4,6 @@
 #include "dataset/datamod.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/save_run_file_rules.h"
-#include "output/page/file_name_restorer.h"
 #include "output/core/group_commands.h"
 #include "output/core/group_files.h"
 #include "output/core/group_table.h"
@@ -12,32 +11,33 @@
 #include "platform/core/file_system.h"
 #include "platform/core/services.h"
 
-bool TMainForm::AskGroupFileName() {
+bool TMainForm::AskGroupFileName(std::string& fileName) {
     DialogCancelled = false;
     if (!GroupSave_Dialog.Execute()) {
         DialogCancelled = true;
         return false;
     }
-    DataMod.FileName = GroupFileNameFor(GroupSave_Dialog.FileName);
-    if (FileExists(DataMod.FileName)) return DataMod.AskYesNo(kOverwriteQuestion);
+    fileName = GroupFileNameFor(GroupSave_Dialog.FileName);
+    if (FileExists(fileName)) return DataMod.AskYesNo(kOverwriteQuestion);
     return true;
 }
 
 void TMainForm::GroupSave_Execute() {
     ShowStatus("Group data are saved as *.PRN files for spreadsheet use");
-    const FileNameRestorer restorer;
+    // The group file is not the current file: Print goes on handing on the one in hand.
+    std::string fileName;
     for (;;) {
-        const bool write = AskGroupFileName();
+        const bool write = AskGroupFileName(fileName);
         if (!write || DialogCancelled) {
             ShowMessage("The group data were not saved");
             return;
         }
-        if (!TooManyDots(DataMod.FileName)) break;
+        if (!TooManyDots(fileName)) break;
         ShowMessage(kTooManyDotsMessage);
     }
     const bool frequency = RadioButtons[kFrequencyCategory]->isChecked();
-    if (!WriteGroupData(DataMod, frequency, DataMod.FileName)) return;
-    ShowMessage("The group data are saved in " + DataMod.FileName);
+    if (!WriteGroupData(DataMod, frequency, fileName)) return;
+    ShowMessage("The group data are saved in " + fileName);
 }
 
 void TMainForm::GroupOpen_Execute() {
