@@ -100,6 +100,49 @@ void TModelRun::Expect(bool inOrder, const char* call, const char* why) const {
     if (!inOrder) throw std::logic_error(std::string("ModelRun.") + call + ": " + why);
 }
 
+std::string TModelRun::BrokenStepTruth() const {
+    const TRunFiles& files = RunOutputFiles;
+    const std::int32_t yearsDone = ModelCounters.YearsDone();
+    const std::uint8_t phase = ModelCounters.AnnualPhase();
+    const bool bottom = ModelCounters.AquiferBottomReached();
+    // Every step: no call of the model under way.
+    if (files.Res.IsOpen() || files.Frq.IsOpen() || files.Trf.IsOpen())
+        return "a result, frequency or marker file of a call is still open";
+    if (files.Warn.IsOpen() || files.listReady) return "a warning list of a call is still waiting to be put in place";
+    if (annualMode_ && annualEnded_) return "the series is both under way and ended";
+    if (newInput_) {
+        if (step_ == TRunStep::Checked || step_ == TRunStep::YearComputed)
+            return "the input was checked or a year computed without a run or series started";
+        if (yearsDone != 0) return "no series is under way, yet the model counts " + IntToText(yearsDone) + " years done";
+        return {};
+    }
+    // A run or series is started: its year, and the years the model counted.
+    if (annualStep_ < 1) return "a run or series is started without a year to compute";
+    const bool counted = yearsDone == annualStep_;  // the model's count of the year just computed
+    if (step_ == TRunStep::YearComputed) {
+        if (!annualMode_ || bottom) return "a year to count outside a series going on";
+        if (!counted) return "year " + IntToText(annualStep_) + " computed, yet the model counts " + IntToText(yearsDone) + " years done";
+        return {};
+    }
+    // The aquifer bottom ends a series at once; until then its last year is counted.
+    const bool endsAtBottom = step_ == TRunStep::Idle && annualMode_ && bottom && counted;
+    if (yearsDone != annualStep_ - 1 && !endsAtBottom)
+        return "year " + IntToText(annualStep_) + " to compute, yet the model counts " + IntToText(yearsDone) + " years done";
+    if (annualMode_ && yearsDone == 0 && phase != 1) return "a series' first year to compute, yet the model's phase is " + IntToText(phase);
+    if (annualMode_ && yearsDone > 0 && phase != 0) return "a series under way, yet the model's phase is " + IntToText(phase);
+    return {};
+}
+
+void TModelRun::EnterStep(TRunStep next) {
+    step_ = next;
+#ifndef NDEBUG
+    // The builds the tests run without optimisation hold every step to its truths.
+    if (!checkStepTruths_) return;
+    const std::string broken = BrokenStepTruth();
+    if (!broken.empty()) throw std::logic_error("ModelRun: " + broken);
+#endif
+}
+
 bool TModelRun::ContinuesSeries() const {
     // Ky switched to "no" ends the series first: the Save/run is a new run.
     return !newInput_ && SeriesPastFirstYear() && DataMod.Ky == 1;
@@ -131,7 +174,7 @@ void TModelRun::TakeInput(const std::string& inputFile) {
     startedNow_ = false;
     // The input the result is named after: in a series, its first year's.
     if (annualStep_ < 2) outputBaseName_ = inputFile;
-    step_ = TRunStep::Taken;
+    EnterStep(TRunStep::Taken);
 }
 
 void TModelRun::TakeModeFromKy() {
@@ -160,7 +203,7 @@ void TModelRun::StartNotRun() {
     // Only a run this Save/run started is undone; a series going on stays.
     if (startedNow_) newInput_ = true;
     startedNow_ = false;
-    step_ = TRunStep::Idle;
+    EnterStep(TRunStep::Idle);
 }
 
 TInputCheck TModelRun::CheckInput() {
@@ -181,11 +224,11 @@ TInputCheck TModelRun::CheckInput() {
     check.errors = check.lines.size() >= static_cast<std::size_t>(kListLinesWithEntries);
     runJustDone_ = true;
     if (check.errors) {
-        step_ = TRunStep::Idle;
+        EnterStep(TRunStep::Idle);
         return check;
     }
     for (int s = 1; s <= d.Ns; ++s) UInput[s] = static_cast<double>(1 - Extended(d.A[s]) - d.B[s]);
-    step_ = TRunStep::Checked;
+    EnterStep(TRunStep::Checked);
     return check;
 }
 
@@ -206,7 +249,7 @@ RunOutcome TModelRun::Run(const std::string& inputFile) {
     } catch (...) {
         // The run stays started, to be computed again by the next Save/run.
         runJustDone_ = false;
-        step_ = TRunStep::Idle;
+        EnterStep(TRunStep::Idle);
         throw;
     }
     if (RunOutputFiles.listError) {
@@ -215,16 +258,16 @@ RunOutcome TModelRun::Run(const std::string& inputFile) {
         warningList_ = RunOutputFiles.Warn.Written();  // the list this run put in place
     }
     const bool bottom = ModelCounters.AquiferBottomReached();
-    step_ = annualMode_ && !bottom ? TRunStep::YearComputed : TRunStep::Idle;
+    EnterStep(annualMode_ && !bottom ? TRunStep::YearComputed : TRunStep::Idle);
     return bottom ? RunOutcome::AquiferBottom : RunOutcome::Completed;
 }
 
 bool TModelRun::NextYear() {
     Expect(step_ == TRunStep::YearComputed, "NextYear", "no year of a series was just computed");
-    step_ = TRunStep::Idle;
     // After year 1 the year's report names the series' first input.
     if (annualStep_ == 1) yearInputFile_ = outputBaseName_;
     annualStep_ = annualStep_ + 1;
+    EnterStep(TRunStep::Idle);
     return annualStep_ < DataMod.Ny + 1;
 }
 
@@ -232,7 +275,6 @@ bool TModelRun::EndSeries(std::string& text) {
     Expect(step_ == TRunStep::Idle || step_ == TRunStep::YearComputed, "EndSeries", "a Save/run is under way");
     if (annualMode_ && ModelCounters.AquiferBottomReached()) stoppedAtBottom_ = true;
     ModelCounters.ForgetYears({});
-    step_ = TRunStep::Idle;
     annualEnded_ = true;
     // A series' list stays open from its first year to its end; a closed one is another run's.
     const bool own = WarnFile.IsOpen();
@@ -240,6 +282,7 @@ bool TModelRun::EndSeries(std::string& text) {
     text = own ? WarnFile.Text() : std::string();
     annualMode_ = false;
     newInput_ = true;
+    EnterStep(TRunStep::Idle);
     return own;
 }
 
@@ -248,8 +291,8 @@ void TModelRun::EndSeriesOnOpen() {
     annualMode_ = false;
     ModelCounters.ForgetYears({});
     annualStep_ = 0;
-    step_ = TRunStep::Idle;
     newInput_ = true;
+    EnterStep(TRunStep::Idle);
 }
 
 void TModelRun::CloseOutput() {

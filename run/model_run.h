@@ -66,7 +66,41 @@ struct TInputCheck {
     bool errors = false;             // at least one error: the run is refused
 };
 
-// Where a Save/run stands in the sequence.
+// Where a Save/run stands in the sequence, and what holds in each step.
+//
+// In every step no call of the model is under way: none of the call's
+// result, frequency or marker files is open and no warning list waits to be
+// put in place, so none of the run's temporary files stands in a folder (a
+// killed process's are the next run's to remove). Of the folder's lists,
+// the run's own are those it recorded (HasOwnErrorList: the Error.lst its
+// last check wrote, while it stands; HasOwnWarningList: the Warning.lst its
+// last completed call put in place), never one it found there. A series is
+// never both under way (AnnualMode) and ended (AnnualEnded).
+//   Idle          No Save/run under way. With NewInput, no run or series is
+//                 started and the model counts no years (YearsDone 0).
+//                 Otherwise a run or series is started, AnnualStep >= 1 is
+//                 the year the next Save/run computes and the model has
+//                 counted the years before it (YearsDone = AnnualStep - 1);
+//                 in a series AnnualPhase is 1 before its first year is
+//                 computed, 0 after. A series whose year passed the aquifer
+//                 bottom (AquiferBottomReached) has that year counted
+//                 (YearsDone = AnnualStep) until EndSeries, which comes next.
+//                 The series' files hold its completed years, as the series
+//                 recorded them (SeriesPastFirstYear); the result, frequency
+//                 and marker files of a run in one go are all its own.
+//   Taken         The input of this Save/run is taken (TakeInput): as Idle,
+//                 TakeModeFromKy and Start (AnnualStep 1, AnnualPhase 1,
+//                 SeriesFileName) may follow.
+//   Checked       The input passed the check (not NewInput); Error.lst of the
+//                 check is the run's own unless it could not be written; the
+//                 counters as in Idle: Run may come.
+//   YearComputed  A year of a series was computed, its files put in place
+//                 together with Warning.lst (the run's own now), and the
+//                 model has counted it (YearsDone = AnnualStep), the aquifer
+//                 bottom not reached: NextYear counts it for the run.
+// BrokenStepTruth checks what of this the run holds in memory; the builds
+// the tests run unoptimised (Debug, the sanitizer build) check it at every
+// step change and throw std::logic_error when a truth is broken.
 enum class TRunStep {
     Idle,          // no Save/run under way (a series may wait for its next year)
     Taken,         // the input of this Save/run is taken (TakeInput), the run or series perhaps started
@@ -103,6 +137,9 @@ public:
 
     // --- where the run stands ---
     TRunStep Step() const { return step_; }
+    // The first truth of the step (see TRunStep) that does not hold, from
+    // what the run and the model hold in memory; empty when all hold.
+    std::string BrokenStepTruth() const;
     // The next Save/run begins a new run or series.
     bool NewInput() const { return newInput_; }
     // A run, or the input check that stopped it, has finished and the Output
@@ -207,6 +244,8 @@ public:
 private:
     // Refuses a call out of the sequence.
     void Expect(bool inOrder, const char* call, const char* why) const;
+    // The step changes, once the call's state is complete.
+    void EnterStep(TRunStep next);
     // One call of the run driver, its files put in place together or undone.
     void ComputeAndCommit(const TModelCall& call);
     // The commit's part of the list: written whole beside its name, to be put
@@ -224,6 +263,7 @@ private:
     std::string yearInputFile_;
     std::string seriesFileName_;
     TRunStep step_ = TRunStep::Idle;
+    bool checkStepTruths_ = true;  // off only in a test that breaks them on purpose
     bool newInput_ = true;
     bool startedNow_ = false;  // this Save/run started its run or series
     bool runJustDone_ = false;

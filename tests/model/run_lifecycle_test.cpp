@@ -15,11 +15,14 @@
 #include "dataset/datamod.h"
 #include "dataset/list_files.h"
 #include "model/model.h"
+#include "model/model_counters.h"
+#include "model/output_files.h"
 #include "run/model_run.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/core/file_system.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/recording_services.h"
+#include "tests/support/series_state_probe.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -154,6 +157,65 @@ TEST_F(RunLifecycleTest, CallsOutOfOrderAreRefused) {
     EXPECT_EQ(ModelRun.Run(path), RunOutcome::Completed);
     EXPECT_TRUE(ModelRun.NextYear());
     EXPECT_EQ(ModelRun.AnnualStep(), 3);
+}
+
+// Each step of a series holds what run/model_run.h says of it, call by call,
+// and a run put out of its truths by hand (a counter off by a year, a phase
+// or an end that the series cannot have, a call's file left open) has the
+// truth it breaks named; the builds the tests run unoptimised refuse its next
+// step change.
+TEST_F(RunLifecycleTest, EachStepHoldsItsTruthsAndABrokenOneIsNamed) {
+    const std::string path = Take("year_by_year.inp", "y.inp");
+    const auto holds = [](const char* after) { EXPECT_EQ(ModelRun.BrokenStepTruth(), "") << "after " << after; };
+    holds("the start");
+    Begin(path);
+    holds("the start of the series");
+    ASSERT_FALSE(ModelRun.CheckInput().errors);
+    holds("the check");
+    ASSERT_EQ(ModelRun.Run(path), RunOutcome::Completed);
+    ASSERT_EQ(ModelRun.Step(), TRunStep::YearComputed);
+    holds("year 1");
+    ASSERT_TRUE(ModelRun.NextYear());
+    holds("year 1 counted");
+    Again(path);
+    holds("year 2 taken");
+    ASSERT_FALSE(ModelRun.CheckInput().errors);
+    holds("year 2 checked");
+
+    struct Break {
+        const char* name;
+        std::function<void()> make, undo;
+        const char* truth;  // a part of the text naming it
+    };
+    const Break breaks[] = {
+        {"a year counted twice", [] { TSeriesStateProbe::SetYearsDone(2); },
+         [] { TSeriesStateProbe::SetYearsDone(1); }, "year 2 to compute, yet the model counts 2 years done"},
+        {"a series' year with a new series' phase", [] { TSeriesStateProbe::SetAnnualPhase(1); },
+         [] { TSeriesStateProbe::SetAnnualPhase(0); }, "a series under way, yet the model's phase is 1"},
+        {"a series both under way and ended", [] { TSeriesStateProbe::SetAnnualEnded(true); },
+         [] { TSeriesStateProbe::SetAnnualEnded(false); }, "both under way and ended"},
+        {"a call's file left open",
+         [&] { RunOutputFiles.Trf.Open(folder.File("left.trf"), TextWriter::Mode::Replace); },
+         [] { RunOutputFiles.Trf.Undo(); }, "still open"},
+    };
+    for (const Break& b : breaks) {
+        SCOPED_TRACE(b.name);
+        b.make();
+        EXPECT_NE(ModelRun.BrokenStepTruth().find(b.truth), std::string::npos) << ModelRun.BrokenStepTruth();
+#ifndef NDEBUG
+        EXPECT_THROW(ModelRun.StartNotRun(), std::logic_error);
+        ASSERT_EQ(ModelRun.Step(), TRunStep::Idle);
+        b.undo();
+        Again(path);
+        ASSERT_FALSE(ModelRun.CheckInput().errors);
+#else
+        b.undo();
+#endif
+        holds(b.name);
+    }
+    EXPECT_EQ(FolderNames(folder.Path()), (std::vector<std::string>{"Error.lst", "Warning.lst", "y.frq", "y.inp", "y.res"}));
+    EXPECT_EQ(ModelRun.Run(path), RunOutcome::Completed);
+    holds("year 2");
 }
 
 // What the folder's list holds is the report of the run that wrote it last;

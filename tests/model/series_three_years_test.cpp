@@ -206,6 +206,8 @@ TEST_F(SeriesTest, AYearlyRunOfASeriesNoLongerUnderWayIsRefusedBeforeAnyFileIsTo
         DataMod.Ky = 1;
         YearlyRun();
     }
+    // A state no step of the run leads to: the model's guard is what refuses it.
+    const StepTruthsUnchecked unchecked;
     TSeriesStateProbe::SetYearsDone(0);
     WarnFile.Discard();
     const std::string res = folder.Read("case.res");

@@ -19,4 +19,17 @@ struct TSeriesStateProbe {
     // The model's counters (model/model_counters.h).
     static void SetYearsDone(std::int32_t years) { ModelCounters.yearsDone_ = years; }
     static void SetAnnualPhase(std::uint8_t phase) { ModelCounters.annualPhase_ = phase; }
+    // Whether the run's step truths (run/model_run.h) are held to.
+    static bool StepTruthsChecked() { return ModelRun.checkStepTruths_; }
+    static void CheckStepTruths(bool on) { ModelRun.checkStepTruths_ = on; }
+};
+
+// While it lives, the run's step truths go unchecked: for a test that puts
+// the run in a state no step leads to, to see what refuses it.
+class StepTruthsUnchecked {
+public:
+    StepTruthsUnchecked() { TSeriesStateProbe::CheckStepTruths(false); }
+    ~StepTruthsUnchecked() { TSeriesStateProbe::CheckStepTruths(true); }
+    StepTruthsUnchecked(const StepTruthsUnchecked&) = delete;
+    StepTruthsUnchecked& operator=(const StepTruthsUnchecked&) = delete;
 };
