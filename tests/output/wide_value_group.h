@@ -6,6 +6,7 @@
 // user met: labels with decimals that count, an axis in two decimal counts,
 // labels that covered the ticks, and values past what the graph can draw.
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -86,3 +87,44 @@ inline std::string MillionSaltGroupFile() { return OneSeasonGroupFile({"Zs"}, {E
 // Salt storage reaching 2 billion: with its head room the top passes the
 // largest whole number the axis holds.
 inline std::string TooLargeSaltGroupFile() { return OneSeasonGroupFile({"Zs"}, {EvenValues(1e9, 2e9, 11)}); }
+
+// The group files above that are drawn, with their value-axis labels from the
+// top down as drawn in the graph's face (DejaVu Sans, 11 pixels, bold), where
+// a label ends at x = 64 and so may be at most 64 pixels wide.
+struct WideFileCase {
+    const char* name;
+    std::string (*file)();
+    std::vector<std::string> labels;
+};
+
+inline void PrintTo(const WideFileCase& c, std::ostream* os) { *os << c.name; }
+
+inline std::vector<WideFileCase> WideFileCases() {
+    return {
+        // Decimals that count ("21780000.2"): exponents, each within a tenth
+        // of an interval of its value.
+        {"salinities_to_22_million_beside_ones_to_5", WideSalinityGroupFile,
+         {"2.42E7", "2.18E7", "1.94E7", "1.69E7", "1.45E7", "1.21E7", "9.68E6", "7.26E6", "4.84E6", "2.42E6",
+          "2.00E0"}},
+        {"water_table_down_to_12_million", DeepWaterTableGroupFile,
+         {"0", "-1.23E6", "-2.47E6", "-3.70E6", "-4.94E6", "-6.17E6", "-7.41E6", "-8.64E6", "-9.88E6", "-1.11E7",
+          "-1.23E7"}},
+        // Ten digits are too wide even without their zero decimals.
+        {"irrigation_from_1_1_to_1_9_billion", BillionIrrigationGroupFile,
+         {"2.09E9", "1.88E9", "1.67E9", "1.46E9", "1.25E9", "1.05E9", "8.37E8", "6.28E8", "4.19E8", "2.10E8",
+          "1.00E6"}},
+        {"salt_storage_to_a_billion", BillionSaltGroupFile,
+         {"1.1E9", "9.9E8", "8.8E8", "7.7E8", "6.6E8", "5.5E8", "4.4E8", "3.3E8", "2.2E8", "1.1E8"}},
+        // "1100000.0" alone is too wide: every label without its zero decimals.
+        {"salt_storage_to_a_million", MillionSaltGroupFile,
+         {"1100000", "990000", "880000", "770000", "660000", "550000", "440000", "330000", "220000", "110000"}},
+    };
+}
+
+// What the graph says of TooLargeSaltGroupFile saved as `path`.
+inline std::string TooLargeSaltMessage(const std::string& path) {
+    return "The graph of \"" + path +
+           "\" is not made: its values reach 2000000000, more than its value axis can hold: the axis, which ends a "
+           "tenth above the largest value, runs between whole numbers from -2147483648 to 2147483647. The values "
+           "can be read in the group's table.";
+}
