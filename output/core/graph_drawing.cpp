@@ -503,7 +503,7 @@ std::optional<std::vector<PlacedText>> PlaceValueAxisLabels(const ValueAxis& axi
         for (double value : values) {
             texts.push_back(FormatExponent(value, decimals, sep));
             double read = 0;
-            close = close && TryTextToFloat(texts.back(), sep, read) && fabsl(X(read) - X(value)) <= tolerance;
+            close = close && TryTextToFloat(texts.back(), sep, read) && std::fabs(X(read) - X(value)) <= tolerance;
         }
         // More decimals only widen the labels.
         if (close) return EndingLeftOfTheAxis(texts, canvas);
@@ -553,7 +553,7 @@ bool DrawGraphPicture(GraphGroup& g, GraphScaling& s, Canvas& canvas, char decim
         ScaleGraphAxes(g, s);
     } catch (const RangeError&) {
         throw GraphRefusedError(Refusal(g, "its values reach " + largest +
-                                               ", more than its value axis can hold: the axis, which ends a tenth "
+                                               ", beyond what its value axis can hold: the axis, which ends a tenth "
                                                "above the largest value, runs between whole numbers from "
                                                "-2147483648 to 2147483647"));
     }
@@ -563,8 +563,8 @@ bool DrawGraphPicture(GraphGroup& g, GraphScaling& s, Canvas& canvas, char decim
         MapGraphToPixels(g, s);
     } catch (const RangeError&) {
         // Only a fixed axis (percentages, rotation keys) leaves values so far outside it.
-        throw GraphRefusedError(
-            Refusal(g, "its values reach " + largest + ", too far outside its value axis " + axisRange + " to be drawn"));
+        throw GraphRefusedError(Refusal(g, "its values reach " + largest + ", too far outside its value axis " +
+                                               axisRange + " to be drawn"));
     }
     // Measured in the face they are drawn in.
     canvas.SetFontBold(true);

@@ -172,7 +172,7 @@ TEST_F(GraphicsPageTest, ValuesTooLargeToDrawAreRefusedWithTheFileAndTheReason) 
     SeeGraph();
     EXPECT_EQ(services.messages,
               (std::vector<std::string>{"The graph of \"" + Data("run1.res") +
-                                        "\" is not made: its values reach 1E300, more than its value axis can hold: "
+                                        "\" is not made: its values reach 1E300, beyond what its value axis can hold: "
                                         "the axis, which ends a tenth above the largest value, runs between whole "
                                         "numbers from -2147483648 to 2147483647. The values can be read in the "
                                         "group's table."}));

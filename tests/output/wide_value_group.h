@@ -70,7 +70,8 @@ inline std::vector<double> EvenValues(double first, double last, int n) {
 // Root-zone salinities to 22,000,000 beside ones from 2.5 to 5: the axis runs
 // from 2 to 24,200,000, and its labels carry decimals that count ("21780000.2").
 inline std::string WideSalinityGroupFile() {
-    return OneSeasonGroupFile({"CrA", "CrB", "CrU", "Cr4", "C0*", "C1*", "C2*", "C3*"}, {EvenValues(1e6, 2.2e7, 11), EvenValues(2.5, 5, 11)});
+    return OneSeasonGroupFile({"CrA", "CrB", "CrU", "Cr4", "C0*", "C1*", "C2*", "C3*"},
+                              {EvenValues(1e6, 2.2e7, 11), EvenValues(2.5, 5, 11)});
 }
 // Depths of the water table down to 12,345,678 m: "-11111110.2" among the labels.
 inline std::string DeepWaterTableGroupFile() {
@@ -124,7 +125,7 @@ inline std::vector<WideFileCase> WideFileCases() {
 // What the graph says of TooLargeSaltGroupFile saved as `path`.
 inline std::string TooLargeSaltMessage(const std::string& path) {
     return "The graph of \"" + path +
-           "\" is not made: its values reach 2000000000, more than its value axis can hold: the axis, which ends a "
+           "\" is not made: its values reach 2000000000, beyond what its value axis can hold: the axis, which ends a "
            "tenth above the largest value, runs between whole numbers from -2147483648 to 2147483647. The values "
            "can be read in the group's table.";
 }

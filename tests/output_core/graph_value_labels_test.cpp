@@ -108,11 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
     Graph, RefusedGroups,
     ::testing::Values(
         RefusedCase{"salt_storage_reaching_2_billion", MakeGraphGroup("Zs", 6, 1, 11, {{6, Even(1e9, 2e9)}}),
-                    "The graph of \"/data/run1.res\" is not made: its values reach 2000000000, more than its value "
+                    "The graph of \"/data/run1.res\" is not made: its values reach 2000000000, beyond what its value "
                     "axis can hold: the axis, which ends a tenth above the largest value, runs between whole "
                     "numbers from -2147483648 to 2147483647. The values can be read in the group's table."},
         RefusedCase{"water_table_3_billion_down", MakeGraphGroup("Dw", 6, 1, 2, {{5, {-1, -3e9}}}),
-                    "The graph of \"/data/run1.res\" is not made: its values reach -3000000000, more than its value "
+                    "The graph of \"/data/run1.res\" is not made: its values reach -3000000000, beyond what its value "
                     "axis can hold: the axis, which ends a tenth above the largest value, runs between whole "
                     "numbers from -2147483648 to 2147483647. The values can be read in the group's table."},
         RefusedCase{"rotation_keys_of_1e300", MakeGraphGroup("Kr", 5, 1, 2, {{5, {1e300, 1}}}),
