@@ -1,6 +1,6 @@
 #pragma once
 // Group files whose values are too wide for the room left of the value axis
-// in the Part's label format. The first, of salt storage (Zs) from 1,000,000 to
+// in the axis' own label format. The first, of salt storage (Zs) from 1,000,000 to
 // 22,000,000 m.dS/m over eleven years, has labels ("24200000.0") whose
 // decimals are all zeros. The others, each of one season a year, are those a
 // user met: labels with decimals that count, an axis in two decimal counts,
