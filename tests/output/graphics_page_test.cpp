@@ -160,7 +160,7 @@ TEST_F(GraphicsPageTest, NoDataLeavesThePicturePageAndSaveGraphAsTheyWere) {
     EXPECT_EQ(Picture(), drawn);
 }
 
-TEST_F(GraphicsPageTest, ValuesTooLargeToDrawEndSeeGraphWithTheRangeMessage) {
+TEST_F(GraphicsPageTest, ValuesTooLargeToDrawAreRefusedWithTheFileAndTheReason) {
     PutSalinityGroup();
     SeeGraph();
     const QImage drawn = Picture();
@@ -170,7 +170,12 @@ TEST_F(GraphicsPageTest, ValuesTooLargeToDrawEndSeeGraphWithTheRangeMessage) {
     PutGroup("Zs", 6, 2, {{6, {1e300, 1, 2, 3}}});
     const DataSetVar before = DataMod.Series;
     SeeGraph();
-    EXPECT_EQ(services.messages, (std::vector<std::string>{"Range check error"}));
+    EXPECT_EQ(services.messages,
+              (std::vector<std::string>{"The graph of \"" + Data("run1.res") +
+                                        "\" is not made: its values reach 1E300, beyond what its value axis can hold: "
+                                        "the axis, which ends a tenth above the largest value, runs between whole "
+                                        "numbers from -2147483648 to 2147483647. The values can be read in the "
+                                        "group's table."}));
     EXPECT_EQ(CurrentPage(), MainForm->Output_TabSheet);
     EXPECT_EQ(Picture(), drawn);
     EXPECT_TRUE(MainForm->GraphSave->isEnabled());
