@@ -438,7 +438,8 @@ TEST_F(GraphicsPageTest, APictureTheUserMayNotReadIsSaidToBeDeniedAndThePictureH
         ASSERT_TRUE(user.Holds()) << "this test cannot act as a user whom permissions hold";
         OpenGraph(Data("closed.bmp"));
     }
-    EXPECT_EQ(Last(services.messages), "The picture \"" + Data("closed.bmp") + "\" could not be opened: access denied.");
+    EXPECT_EQ(Last(services.messages),
+              "The picture \"" + Data("closed.bmp") + "\" could not be opened: access denied.");
     EXPECT_EQ(Picture(), drawn);
     EXPECT_FALSE(MainForm->GraphPictureOpened);
 }

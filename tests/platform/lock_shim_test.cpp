@@ -115,12 +115,23 @@ TEST(LockShim, TheOwnersPermissionBitsHoldAsForAUserWhoIsNotRoot) {
         int result;
     };
     const Case cases[] = {
-        {"open", "read", "none", EACCES},      {"open", "read", "ro", 0},         {"open", "write", "ro", EACCES},
-        {"open", "write", "rw", 0},            {"open", "create", "ro-folder/new", EACCES},
-        {"open", "create", "made", 0},         {"fopen", "rb", "none", EACCES},   {"fopen", "rb", "ro", 0},
-        {"fopen", "ab", "ro", EACCES},         {"fopen", "r+", "ro", EACCES},     {"fopen", "wb", "ro-folder/new", EACCES},
-        {"fopen", "wb", "rw", 0},              {"access", "r", "none", EACCES},   {"access", "r", "ro", 0},
-        {"access", "w", "ro", EACCES},         {"access", "w", "rw", 0},          {"access", "w", "ro-folder", EACCES},
+        {"open", "read", "none", EACCES},
+        {"open", "read", "ro", 0},
+        {"open", "write", "ro", EACCES},
+        {"open", "write", "rw", 0},
+        {"open", "create", "ro-folder/new", EACCES},
+        {"open", "create", "made", 0},
+        {"fopen", "rb", "none", EACCES},
+        {"fopen", "rb", "ro", 0},
+        {"fopen", "ab", "ro", EACCES},
+        {"fopen", "r+", "ro", EACCES},
+        {"fopen", "wb", "ro-folder/new", EACCES},
+        {"fopen", "wb", "rw", 0},
+        {"access", "r", "none", EACCES},
+        {"access", "r", "ro", 0},
+        {"access", "w", "ro", EACCES},
+        {"access", "w", "rw", 0},
+        {"access", "w", "ro-folder", EACCES},
         {"access", "w", ".", 0},
     };
     TempFolder tmp;
