@@ -41,7 +41,7 @@ std::string YearsText(const YearSpan& span) {
 }
 
 // A series adds each year to its result file, then to its frequency file:
-// stopped in between (ended, killed, the power cut), its frequency file lacks
+// stopped in between (killed, or by a power cut), its frequency file lacks
 // that year; another program may leave them so too, or otherwise apart. Such
 // files are refused, with a message naming the short one and saying what the
 // difference tells, no more; the files of a run in one go, and files either
