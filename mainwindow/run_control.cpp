@@ -18,6 +18,7 @@
 #include "platform/core/number_text.h"
 #include "platform/core/services.h"
 #include "run/model_run.h"
+#include "run/run_failure.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void TWindowRun::RunFailed(const std::exception& e) {
     // as they were: nothing of this run is pending for the Output tab.
     WithdrawOutputView();
     f_.WaitMemo->hide();
-    ShowMessage(MessageNamingFile(e));
+    ShowMessage(RunFailureText(e));
     // A run that fails leaves the current file name at its input file.
     ShowMessage(RunFailedMessage(DataMod.AnnualMode, DataMod.AnnualStep, DataMod.FileName));
 }

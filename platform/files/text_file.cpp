@@ -64,10 +64,16 @@ static bool ReadWhole(const std::string& path, std::string& text, int& err) {
 }
 
 bool TryReadFileBytes(const std::string& path, std::string& bytes) {
+    IoCause ignored = IoCause::FileNotFound;
+    return TryReadFileBytes(path, bytes, ignored);
+}
+
+bool TryReadFileBytes(const std::string& path, std::string& bytes, IoCause& cause) {
     std::string text;
     int err = 0;
     if (!ReadWhole(path, text, err)) {
         if (err == EIO) throw InOutError(IoCause::DiskReadError, path);
+        cause = InOutError::CauseFromErrno(err, false);
         return false;
     }
     bytes = std::move(text);
@@ -112,6 +118,9 @@ void TextWriter::Open(const std::string& path, Mode mode, const FileIdentity& ex
                 if (expected.Known()) throw FileChangedError(path, FileChangedError::Kind::Gone);
                 Fail(ENOENT);
             }
+            // A file made read-only has a new change time too: it is said to
+            // be unwritable, the true cause, rather than changed.
+            if (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) Fail(errno);
             // Refused before anything is computed or written: a series' other file, still its own, is not touched.
             if (expected.Known() && !(now == expected)) throw FileChangedError(path);
             expected_ = expected;

@@ -19,6 +19,9 @@ bool TryReadTextLines(const std::string& path, std::vector<std::string>& lines);
 // Reads the whole file as bytes. Returns false when it cannot be opened (a
 // folder counts as such); throws InOutError when reading fails once it is open.
 bool TryReadFileBytes(const std::string& path, std::string& bytes);
+// The same, giving the system's cause when it cannot be opened (a file the
+// user may not read: Access denied; a folder: Access denied).
+bool TryReadFileBytes(const std::string& path, std::string& bytes, IoCause& cause);
 
 // Splits a text into lines at CR LF, LF or a lone CR.
 std::vector<std::string> SplitLines(const std::string& text);
@@ -57,7 +60,8 @@ private:
 // A text file open for writing. Throws InOutError on every failure, also a
 // full disk found when the file is finished.
 //   Create writes the file in place (created, or truncated);
-//   Append adds to an existing file ("File not found" otherwise). What is
+//   Append adds to an existing file ("File not found" otherwise; "Access
+//     denied" for one the user may not write, whatever its identity). What is
 //     written is kept in memory and added in one write when the file is
 //     finished, so a process killed meanwhile adds nothing and a kill can
 //     never leave a cut addition. Given an identity, the file must still be

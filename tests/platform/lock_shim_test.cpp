@@ -38,6 +38,7 @@ std::map<std::string, std::string> UnderTheShim(const std::map<std::string, std:
         {"KORVANE_SHIM_STOP_TAKING", ""},
         {"KORVANE_SHIM_RENAME_FLAGS", ""},
         {"KORVANE_SHIM_LINK", ""},
+        {"KORVANE_SHIM_PERMISSIONS", ""},
         {"ASAN_OPTIONS", std::string(asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : "") +
                              "verify_asan_link_order=0"},
     };
@@ -100,6 +101,53 @@ TEST(LockShim, FlockFailsAsOnANetworkFolderOrWithoutLocks) {
         const char* path = std::string(c.open) == "folder" ? "." : "f";
         EXPECT_EQ(Probe({"flock", c.open, path, c.lock}, {{"KORVANE_SHIM_FLOCK", c.mode}}), Line(c.result));
     }
+}
+
+// Asked to, the shim holds a process to the owner's permission bits as a
+// user who is not root is held (a root process is not): a file without the
+// bit is refused the reading or writing, and a folder without its write bit
+// the making of a name in it.
+TEST(LockShim, TheOwnersPermissionBitsHoldAsForAUserWhoIsNotRoot) {
+    struct Case {
+        const char* call;  // the probe's step
+        const char* how;
+        const char* path;
+        int result;
+    };
+    const Case cases[] = {
+        {"open", "read", "none", EACCES},
+        {"open", "read", "ro", 0},
+        {"open", "write", "ro", EACCES},
+        {"open", "write", "rw", 0},
+        {"open", "create", "ro-folder/new", EACCES},
+        {"open", "create", "made", 0},
+        {"fopen", "rb", "none", EACCES},
+        {"fopen", "rb", "ro", 0},
+        {"fopen", "ab", "ro", EACCES},
+        {"fopen", "r+", "ro", EACCES},
+        {"fopen", "wb", "ro-folder/new", EACCES},
+        {"fopen", "wb", "rw", 0},
+        {"access", "r", "none", EACCES},
+        {"access", "r", "ro", 0},
+        {"access", "w", "ro", EACCES},
+        {"access", "w", "rw", 0},
+        {"access", "w", "ro-folder", EACCES},
+        {"access", "w", ".", 0},
+    };
+    TempFolder tmp;
+    tmp.Write("none", "x");
+    tmp.Write("ro", "x");
+    tmp.Write("rw", "x");
+    std::filesystem::create_directory(tmp.File("ro-folder"));
+    namespace fs = std::filesystem;
+    fs::permissions(tmp.File("none"), fs::perms::none);
+    fs::permissions(tmp.File("ro"), fs::perms::owner_read);
+    fs::permissions(tmp.File("ro-folder"), fs::perms::owner_read | fs::perms::owner_exec);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.call) + " " + c.how + " " + c.path);
+        EXPECT_EQ(Probe({c.call, c.how, c.path}, {{"KORVANE_SHIM_PERMISSIONS", "owner"}}), Line(c.result));
+    }
+    EXPECT_FALSE(fs::exists(tmp.File("ro-folder/new")));
 }
 
 // Two opens of one file locked in turn: the second lock is refused while the

@@ -53,6 +53,20 @@
  *   KORVANE_SHIM_LINK=eperm     link and linkat fail with EPERM, as on a file
  *                               system without hard links.
  *
+ *   KORVANE_SHIM_PERMISSIONS=owner
+ *                               the owner's permission bits hold for the
+ *                               process as for an owner who is not root,
+ *                               also when it runs as root: open, openat and
+ *                               fopen (and their 64 forms) of an existing
+ *                               file or folder fail with EACCES when the
+ *                               access asked for (read, write) lacks its
+ *                               owner's bit, access and faccessat likewise
+ *                               for R_OK and W_OK, and a create of a name
+ *                               not there (O_CREAT, fopen "w" or "a") fails
+ *                               so when its folder lacks the owner's write
+ *                               bit; so that `chmod` refuses a test's
+ *                               child what it refuses a user.
+ *
  *   KORVANE_SHIM_STOP_AFTER_RENAME=N
  *                               just after the process's N-th call (N >= 1)
  *                               of rename, renameat or renameat2 has
@@ -69,6 +83,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -438,4 +453,136 @@ static void AfterRename(void) {
     const int savedErrno = errno;
     raise(SIGSTOP);
     errno = savedErrno;
+}
+
+/* The owner's permission bits (KORVANE_SHIM_PERMISSIONS=owner). */
+
+/* Whether the owner's bits refuse `path` the access asked for: EACCES then,
+ * 0 otherwise (also for a name the shim does not judge); errno is kept. */
+static int OwnerRefuses(int dirFd, const char *path, int read, int write, int create) {
+    if (!IsVariable("KORVANE_SHIM_PERMISSIONS", "owner") || path == NULL) return 0;
+    const int savedErrno = errno;
+    int refused = 0;
+    struct stat st;
+    if (fstatat(dirFd, path, &st, 0) == 0) {
+        refused = (read && (st.st_mode & S_IRUSR) == 0) || (write && (st.st_mode & S_IWUSR) == 0);
+    } else if (errno == ENOENT && create) {
+        /* A new name is made in its folder: the folder's write bit decides. */
+        char folder[4096];
+        const char *slash = strrchr(path, '/');
+        if (slash == NULL) {
+            snprintf(folder, sizeof folder, ".");
+        } else if (slash == path) {
+            snprintf(folder, sizeof folder, "/");
+        } else if ((size_t)(slash - path) < sizeof folder) {
+            snprintf(folder, sizeof folder, "%.*s", (int)(slash - path), path);
+        } else {
+            folder[0] = '\0';
+        }
+        refused = folder[0] != '\0' && fstatat(dirFd, folder, &st, 0) == 0 && (st.st_mode & S_IWUSR) == 0;
+    }
+    errno = savedErrno;
+    return refused ? EACCES : 0;
+}
+
+static int OpenRefuses(int dirFd, const char *path, int flags) {
+    /* A descriptor for the name alone reads and writes nothing. */
+    if ((flags & O_PATH) != 0) return 0;
+    const int mode = flags & O_ACCMODE;
+    return OwnerRefuses(dirFd, path, mode != O_WRONLY, mode != O_RDONLY || (flags & O_TRUNC) != 0,
+                        (flags & O_CREAT) != 0);
+}
+
+static int ModeRefuses(const char *path, const char *mode) {
+    if (mode == NULL) return 0;
+    const int plus = strchr(mode, '+') != NULL;
+    const int reading = mode[0] == 'r' || plus;
+    const int writing = mode[0] != 'r' || plus;
+    return OwnerRefuses(AT_FDCWD, path, reading, writing, mode[0] == 'w' || mode[0] == 'a');
+}
+
+/* The mode argument of an open, present when a file may be made. */
+#define OPEN_MODE(flags)                              \
+    mode_t mode = 0;                                  \
+    if (((flags) & (O_CREAT | O_TMPFILE)) != 0) {     \
+        va_list arguments;                            \
+        va_start(arguments, flags);                   \
+        mode = (mode_t)va_arg(arguments, int);        \
+        va_end(arguments);                            \
+    }
+
+static int OpenPath(const char *name, const char *path, int flags, mode_t mode) {
+    const int refused = OpenRefuses(AT_FDCWD, path, flags);
+    int (*real)(const char *, int, ...) = (int (*)(const char *, int, ...))Next(name);
+    if (refused != 0 || real == NULL) {
+        errno = refused != 0 ? refused : ENOSYS;
+        return -1;
+    }
+    return real(path, flags, mode);
+}
+
+static int OpenAt(const char *name, int dirFd, const char *path, int flags, mode_t mode) {
+    const int refused = OpenRefuses(dirFd, path, flags);
+    int (*real)(int, const char *, int, ...) = (int (*)(int, const char *, int, ...))Next(name);
+    if (refused != 0 || real == NULL) {
+        errno = refused != 0 ? refused : ENOSYS;
+        return -1;
+    }
+    return real(dirFd, path, flags, mode);
+}
+
+int open(const char *path, int flags, ...) {
+    OPEN_MODE(flags)
+    return OpenPath("open", path, flags, mode);
+}
+
+int open64(const char *path, int flags, ...) {
+    OPEN_MODE(flags)
+    return OpenPath("open64", path, flags, mode);
+}
+
+int openat(int dirFd, const char *path, int flags, ...) {
+    OPEN_MODE(flags)
+    return OpenAt("openat", dirFd, path, flags, mode);
+}
+
+int openat64(int dirFd, const char *path, int flags, ...) {
+    OPEN_MODE(flags)
+    return OpenAt("openat64", dirFd, path, flags, mode);
+}
+
+static FILE *CallFopen(const char *name, const char *path, const char *mode) {
+    const int refused = ModeRefuses(path, mode);
+    FILE *(*real)(const char *, const char *) = (FILE * (*)(const char *, const char *)) Next(name);
+    if (refused != 0 || real == NULL) {
+        errno = refused != 0 ? refused : ENOSYS;
+        return NULL;
+    }
+    return real(path, mode);
+}
+
+FILE *fopen(const char *path, const char *mode) { return CallFopen("fopen", path, mode); }
+
+FILE *fopen64(const char *path, const char *mode) { return CallFopen("fopen64", path, mode); }
+
+int access(const char *path, int how) {
+    static int (*real)(const char *, int) = NULL;
+    if (real == NULL) real = (int (*)(const char *, int))Next("access");
+    const int refused = how == F_OK ? 0 : OwnerRefuses(AT_FDCWD, path, (how & R_OK) != 0, (how & W_OK) != 0, 0);
+    if (refused != 0 || real == NULL) {
+        errno = refused != 0 ? refused : ENOSYS;
+        return -1;
+    }
+    return real(path, how);
+}
+
+int faccessat(int dirFd, const char *path, int how, int flags) {
+    static int (*real)(int, const char *, int, int) = NULL;
+    if (real == NULL) real = (int (*)(int, const char *, int, int))Next("faccessat");
+    const int refused = how == F_OK ? 0 : OwnerRefuses(dirFd, path, (how & R_OK) != 0, (how & W_OK) != 0, 0);
+    if (refused != 0 || real == NULL) {
+        errno = refused != 0 ? refused : ENOSYS;
+        return -1;
+    }
+    return real(dirFd, path, how, flags);
 }

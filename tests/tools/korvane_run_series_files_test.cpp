@@ -96,9 +96,10 @@ TEST(KilledSeriesCommit, TheGroupReaderTakesTheSameYearsFromBothFilesOrNamesTheS
         } else {
             const std::string said = "The frequency file \"" + tmp.File("s.frq") + "\" holds years 0 to " +
                                      std::to_string(p.frqYear) + ", the result file \"" + tmp.File("s.res") +
-                                     "\" years 0 to " + std::to_string(p.resYear) +
-                                     ": the series was cut short while it added year " + std::to_string(p.resYear) +
-                                     ". Start the series again with Save/run to write "
+                                     "\" years 0 to " + std::to_string(p.resYear) + ": the frequency file lacks year " +
+                                     std::to_string(p.resYear) +
+                                     ", as when the series stopped between its two additions of that year, or "
+                                     "another program cut the file. Start the series again with Save/run to write "
                                      "both files anew.\n";
             EXPECT_EQ(results.status, 1);
             EXPECT_EQ(results.err, said);
