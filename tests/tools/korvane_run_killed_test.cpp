@@ -7,8 +7,10 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,8 +30,25 @@ const std::vector<std::string> kLists = {"Error.lst", "Warning.lst"};
 
 std::string Example(const std::string& name) { return std::string(KORVANE_SOURCE_DIR) + "/examples/" + name; }
 
-// What stands under the run's name and the lists' names: each file's bytes, or nothing.
-using FileSet = std::map<std::string, std::optional<std::string>>;
+// What stands under the run's name and the lists' names: each file's bytes,
+// or nothing. Compared whole; a failure prints each file's length and digest,
+// so that it is said at once rather than as a diff of a 99-year result.
+struct FileSet : std::map<std::string, std::optional<std::string>> {
+    using map::map;
+};
+
+void PrintTo(const FileSet& set, std::ostream* out) {
+    for (const auto& [name, bytes] : set) {
+        *out << "\n  " << name << ": ";
+        if (!bytes) {
+            *out << "none";
+            continue;
+        }
+        std::uint32_t digest = 2166136261u;  // FNV-1a
+        for (const unsigned char c : *bytes) digest = (digest ^ c) * 16777619u;
+        *out << bytes->size() << " bytes, digest " << std::hex << digest << std::dec;
+    }
+}
 FileSet Files(const TempFolder& tmp) {
     FileSet set;
     std::vector<std::string> names = kRunFiles;
