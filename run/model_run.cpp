@@ -34,8 +34,9 @@ void RemoveOwnList(const char* name, FileIdentity& own) {
 }
 
 // A later year of a series found one of its files replaced, changed or gone,
-// or the name led to another file once the year was added, or another
-// program cut the file or added to it while the year was added.
+// or the name led to another file or to none once the year was added, or
+// another program cut the file, added to it or overwrote the year while the
+// year was added.
 [[noreturn]] void RefuseChangedSeriesFile(const FileChangedError& e) {
     const int year = RunState.YearsDone + 1;
     const std::string which = e.Path() == ResFile.Path() ? "result file " : "frequency file ";
@@ -53,6 +54,11 @@ void RemoveOwnList(const char* name, FileIdentity& own) {
                                          " was added to it: the year went into a file that no longer has that "
                                          "name, so it was taken out again and not counted. The series ends, "
                                          "and the file now under that name was left as it is.");
+        case FileChangedError::Kind::GoneWhileWritten:
+            throw SeriesFileChangedError("The " + which + e.Path() +
+                                         " was deleted or renamed by another program while year " + next +
+                                         " was added to it: the year was taken out again and not counted, and "
+                                         "the series ends.");
         case FileChangedError::Kind::ChangedWhileWritten:
             throw SeriesFileChangedError("The " + which + e.Path() +
                                          " was changed by another program while year " + next +

@@ -47,7 +47,8 @@ enum class RunOutcome {
 
 // A later year of a series found its result or frequency file replaced,
 // changed or removed by another program since the previous year, or another
-// file put under its name while the year was added, or it can no longer be
+// file or none put under its name, or the file cut, added to or the year
+// overwritten, while the year was added, or it can no longer be
 // written (a folder under its name, a read-only file): the year is refused (an
 // addition made taken out again), the file under the name left as it is, and
 // the caller ends the series, adding what the user can do next. The text

@@ -27,13 +27,13 @@ bool TryReadFileBytes(const std::string& path, std::string& bytes, IoCause& caus
 std::vector<std::string> SplitLines(const std::string& text);
 
 // An append that found its file no longer the one recorded: another program
-// replaced or changed it, or it is gone (nothing was written); or the name led
-// to another file once the addition was written, or another program cut the
-// file or added to it while the addition was written (the addition was taken
-// out again).
+// replaced or changed it, or it is gone (nothing was written); or, once the
+// addition was written, the name led to another file or to none, or another
+// program had cut the file, added to it or overwritten the addition while it
+// was written (the addition was taken out again).
 class FileChangedError : public KorvaneError {
 public:
-    enum class Kind { Changed, Gone, ReplacedWhileWritten, ChangedWhileWritten };
+    enum class Kind { Changed, Gone, ReplacedWhileWritten, GoneWhileWritten, ChangedWhileWritten };
     explicit FileChangedError(const std::string& path, Kind kind = Kind::Changed)
         : KorvaneError(TextFor(path, kind)), path_(path), kind_(kind) {}
     const std::string& Path() const { return path_; }
@@ -46,6 +46,8 @@ private:
                 return "The file " + path + " was deleted or renamed by another program.";
             case Kind::ReplacedWhileWritten:
                 return "The file " + path + " was replaced by another program while it was written.";
+            case Kind::GoneWhileWritten:
+                return "The file " + path + " was deleted or renamed by another program while it was written.";
             case Kind::ChangedWhileWritten:
                 return "The file " + path + " was changed by another program while it was written.";
             case Kind::Changed:
@@ -68,11 +70,13 @@ private:
 //     that one (the same file, of the recorded length and change time), both
 //     when it is opened and right before the write: otherwise
 //     FileChangedError and nothing is written; once written, the name must
-//     still lead to the file written, and the file's length must be the
-//     length found right before the write plus the addition, with the
-//     addition at its end: otherwise the addition is taken out again and
-//     FileChangedError tells so (an overwrite of the same length by another
-//     program during the write stays unseen). Until it is committed, the
+//     still lead to the file written, the file's length must be the length
+//     found right before the write plus the addition, with the addition at
+//     its end, and the addition must read back as written: otherwise the
+//     addition is taken out again and FileChangedError tells so (an
+//     overwrite of the earlier bytes that keeps the length, by another
+//     program during the write, stays unseen; so does any overwrite in a
+//     file this user may add to but not read). Until it is committed, the
 //     addition can be cut off again;
 //   Replace writes a temporary file beside the target, flushed to the disk
 //     and put in place only when the file is complete: a failure leaves the

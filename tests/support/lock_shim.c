@@ -1,6 +1,6 @@
 /* A library preloaded into test programs (LD_PRELOAD) to make the degraded
  * environments of a run testable on a local disk. It wraps flock, the rename,
- * link and unlink calls, the flushes to disk and write, and does what the
+ * link and unlink calls, the flushes to disk, write and kill, and does what the
  * environment asks, read at each call; with none of its variables set it only
  * passes the calls on.
  *
@@ -74,7 +74,20 @@
  *                               process stops itself (SIGSTOP), so that a
  *                               test can act between a file taking its name
  *                               and what the process does next; after
- *                               SIGCONT it goes on (see the end of the file).
+ *                               SIGCONT it goes on (see the end of the file);
+ *   KORVANE_SHIM_STOP_AFTER_RENAME_TO=NAME
+ *                               the same, just after the process's first
+ *                               such call to a path whose last part is NAME;
+ *   KORVANE_SHIM_STOP_AFTER_TEMPORARY=NAME
+ *                               just after the process's first flock of a
+ *                               temporary file of NAME (a file whose name
+ *                               begins with "NAME." and ends in ".tmp") has
+ *                               returned, the process stops itself (SIGSTOP),
+ *                               so that a test can act while a writer has
+ *                               that temporary open; after SIGCONT it goes on;
+ *   KORVANE_SHIM_KILL_EPERM=PID kill of the process PID, with any signal
+ *                               (0 too), fails with EPERM, as for a live
+ *                               process of another user.
  *
  * The variables pass on to child processes like LD_PRELOAD itself, and each
  * process counts its own renames. */
@@ -93,14 +106,16 @@
 
 static void *Next(const char *name) { return dlsym(RTLD_NEXT, name); }
 
-static void AfterRename(void);
+static void AfterRename(const char *to);
+static void AfterLocking(int fd);
 
 static int IsVariable(const char *name, const char *value) {
     const char *set = getenv(name);
     return set != NULL && strcmp(set, value) == 0;
 }
 
-int flock(int fd, int operation) {
+/* The flock the environment asks for. */
+static int FlockAsAsked(int fd, int operation) {
     static int (*real)(int, int) = NULL;
     if (real == NULL) real = (int (*)(int, int))Next("flock");
     if (IsVariable("KORVANE_SHIM_FLOCK", "enolck") && (operation & LOCK_UN) == 0) {
@@ -124,6 +139,12 @@ int flock(int fd, int operation) {
         return -1;
     }
     return real(fd, operation);
+}
+
+int flock(int fd, int operation) {
+    const int result = FlockAsAsked(fd, operation);
+    AfterLocking(fd);
+    return result;
 }
 
 static void WriteAll(int fd, const char *text) {
@@ -290,7 +311,7 @@ int rename(const char *from, const char *to) {
     BeginRenameRecord(&record, AT_FDCWD, from, AT_FDCWD, to);
     const int result = real(from, to);
     EndRenameRecord(&record, result);
-    AfterRename();
+    AfterRename(to);
     return result;
 }
 
@@ -307,7 +328,7 @@ int renameat(int fromDir, const char *from, int toDir, const char *to) {
     BeginRenameRecord(&record, fromDir, from, toDir, to);
     const int result = real(fromDir, from, toDir, to);
     EndRenameRecord(&record, result);
-    AfterRename();
+    AfterRename(to);
     return result;
 }
 
@@ -328,7 +349,7 @@ int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned
     BeginRenameRecord(&record, fromDir, from, toDir, to);
     const int result = real(fromDir, from, toDir, to, flags);
     EndRenameRecord(&record, result);
-    AfterRename();
+    AfterRename(to);
     return result;
 }
 
@@ -440,16 +461,33 @@ ssize_t write(int fd, const void *buffer, size_t count) {
     return result;
 }
 
+/* Whether `path`'s last part is `name`. */
+static int LastPartIs(const char *path, const char *name) {
+    if (path == NULL) return 0;
+    const char *slash = strrchr(path, '/');
+    return strcmp(slash != NULL ? slash + 1 : path, name) == 0;
+}
+
 /* The stop after the N-th rename (KORVANE_SHIM_STOP_AFTER_RENAME): its own
- * count of the calls, apart from the stop before one; errno is kept. */
-static void AfterRename(void) {
+ * count of the calls, apart from the stop before one; and the stop after
+ * the first rename to NAME (KORVANE_SHIM_STOP_AFTER_RENAME_TO). errno is kept. */
+static void AfterRename(const char *to) {
     static unsigned long count = 0;
+    static int renamedTo = 0;
     const unsigned long call = __atomic_add_fetch(&count, 1, __ATOMIC_SEQ_CST);
+    int stop = 0;
     const char *stopAfter = getenv("KORVANE_SHIM_STOP_AFTER_RENAME");
-    if (stopAfter == NULL || *stopAfter == '\0') return;
-    char *end = NULL;
-    const unsigned long n = strtoul(stopAfter, &end, 10);
-    if (*end != '\0' || n == 0 || n != call) return;
+    if (stopAfter != NULL && *stopAfter != '\0') {
+        char *end = NULL;
+        const unsigned long n = strtoul(stopAfter, &end, 10);
+        stop = *end == '\0' && n != 0 && n == call;
+    }
+    const char *name = getenv("KORVANE_SHIM_STOP_AFTER_RENAME_TO");
+    if (name != NULL && *name != '\0' && LastPartIs(to, name) &&
+        __atomic_exchange_n(&renamedTo, 1, __ATOMIC_SEQ_CST) == 0) {
+        stop = 1;
+    }
+    if (!stop) return;
     const int savedErrno = errno;
     raise(SIGSTOP);
     errno = savedErrno;
@@ -585,4 +623,46 @@ int faccessat(int dirFd, const char *path, int how, int flags) {
         return -1;
     }
     return real(dirFd, path, how, flags);
+}
+
+/* The stop after the first lock of a temporary of NAME
+ * (KORVANE_SHIM_STOP_AFTER_TEMPORARY); errno is kept. */
+static void AfterLocking(int fd) {
+    static int done = 0;
+    const char *name = getenv("KORVANE_SHIM_STOP_AFTER_TEMPORARY");
+    if (name == NULL || *name == '\0') return;
+    const int savedErrno = errno;
+    char link[64];
+    char path[4096];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t length = readlink(link, path, sizeof path - 1);
+    path[length < 0 ? 0 : length] = '\0';
+    const char *slash = strrchr(path, '/');
+    const char *last = slash != NULL ? slash + 1 : path;
+    const size_t n = strlen(name);
+    if (strncmp(last, name, n) == 0 && last[n] == '.' && EndsWith(last, strlen(last), ".tmp") &&
+        __atomic_exchange_n(&done, 1, __ATOMIC_SEQ_CST) == 0) {
+        raise(SIGSTOP);
+    }
+    errno = savedErrno;
+}
+
+/* kill: refused with EPERM for the process asked (KORVANE_SHIM_KILL_EPERM). */
+int kill(pid_t pid, int sig) {
+    static int (*real)(pid_t, int) = NULL;
+    if (real == NULL) real = (int (*)(pid_t, int))Next("kill");
+    const char *refused = getenv("KORVANE_SHIM_KILL_EPERM");
+    if (refused != NULL && *refused != '\0') {
+        char *end = NULL;
+        const long n = strtol(refused, &end, 10);
+        if (*end == '\0' && n > 0 && n == (long)pid) {
+            errno = EPERM;
+            return -1;
+        }
+    }
+    if (real == NULL) {
+        errno = ENOSYS;
+        return -1;
+    }
+    return real(pid, sig);
 }
