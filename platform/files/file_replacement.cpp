@@ -135,13 +135,11 @@ void RemoveWhenStale(const std::string& path, pid_t owner, const std::string* pu
     ::close(fd);
 }
 
-// The file `st` describes is the one `own` records, whatever name it has now:
-// the same file, of that length, last written then (a rename moves the change
-// time, never the modification time).
-bool IsRecorded(const struct stat& st, const FileIdentity& own) {
-    return S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_dev) == own.device &&
-           static_cast<unsigned long long>(st.st_ino) == own.inode && st.st_size == own.size &&
-           st.st_mtim.tv_sec == own.modifySeconds && st.st_mtim.tv_nsec == own.modifyNanoseconds;
+// Whether `now` is the file `own` records, but for its change time, which a
+// move aside and back moves: the same file, of that length, last written then.
+bool SameButMoved(const FileIdentity& now, const FileIdentity& own) {
+    return now.device == own.device && now.inode == own.inode && now.size == own.size &&
+           now.modifySeconds == own.modifySeconds && now.modifyNanoseconds == own.modifyNanoseconds;
 }
 
 // Removes the file at `target`, open as `fd` and found to be the one `now`
@@ -202,10 +200,15 @@ OwnRemoval RemoveFromAnothersAside(const std::string& target, const FileIdentity
     if (DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str())) {
         while (const dirent* entry = ::readdir(dir)) {
             const auto mover = TemporaryOwner(entry->d_name, name, kAsideEnd);
-            struct stat st {};
-            if (mover && *mover != ::getpid() && ::lstat((folder + entry->d_name).c_str(), &st) == 0 &&
-                IsRecorded(st, own)) {
-                found = folder + entry->d_name;
+            if (!mover || *mover == ::getpid()) continue;
+            const std::string path = folder + entry->d_name;
+            const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (fd < 0) continue;
+            FileIdentity aside;
+            const bool recorded = IdentityOfOpen(fd, aside) && SameButMoved(aside, own);
+            ::close(fd);
+            if (recorded) {
+                found = path;
                 break;
             }
         }
@@ -305,12 +308,15 @@ OwnRemoval RemoveIfStillOwn(const std::string& path, const FileIdentity& own) {
     // The file the writer wrote: under a link, the one it leads to; the link stays a link.
     const std::string target = ReplacementTarget(path);
     RemoveStaleTemporaries(target);
-    // A second look, should another removal have held the list aside during the first.
+    // A second look, should another removal have held the list aside during
+    // the first; it may have put it back since, which moved its change time.
     for (int look = 0; look < 2; ++look) {
         // Held open, the file looked at keeps its number: no other file can take it meanwhile.
         const int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         FileIdentity now;
-        if (fd >= 0 && IdentityOfOpen(fd, now) && now == own) return MoveAsideAndRemove(target, fd, now);
+        if (fd >= 0 && IdentityOfOpen(fd, now) && (now == own || (look > 0 && SameButMoved(now, own)))) {
+            return MoveAsideAndRemove(target, fd, now);
+        }
         if (fd >= 0) ::close(fd);
         const OwnRemoval aside = RemoveFromAnothersAside(target, own);
         if (aside != OwnRemoval::NotOwn) return aside;
