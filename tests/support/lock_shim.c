@@ -1,8 +1,8 @@
 /* A library preloaded into test programs (LD_PRELOAD) to make the degraded
  * environments of a run testable on a local disk. It wraps flock, the rename,
- * link and unlink calls, the flushes to disk and write, and does what the
- * environment asks, read at each call; with none of its variables set it only
- * passes the calls on.
+ * link and unlink calls, the flushes to disk, write and kill, and does what
+ * the environment asks, read at each call; with none of its variables set it
+ * only passes the calls on.
  *
  *   KORVANE_SHIM_FLOCK=nfs      the locks of an NFS client, where flock is
  *                               carried out by a byte-range lock: an exclusive
