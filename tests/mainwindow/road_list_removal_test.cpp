@@ -8,10 +8,13 @@
 // the delete fail, as on a disk gone bad.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <QElapsedTimer>
 
 #include "dataset/list_files.h"
 #include "platform/core/errors.h"
@@ -28,13 +31,13 @@ constexpr char kWindowsAside[] = "Error.lst.*.aside";
 
 struct Case {
     const char* name;
-    const char* flock;  // the file system's locks, for the window and the other run alike
+    bool withoutLocks;  // for the window and the other run alike; otherwise the locks the suite runs with
     bool otherRun;      // korvane-run on another machine fires; otherwise the delete fails
 };
 const Case kCases[] = {
-    {"another machine's run", "", true},
-    {"another machine's run, without locks", "enolck", true},
-    {"the delete fails", "", false},
+    {"another machine's run", false, true},
+    {"another machine's run, without locks", true, true},
+    {"the delete fails", false, false},
 };
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
@@ -102,7 +105,9 @@ protected:
         bool asideSeen = false;
         for (const auto& name : FileLines(notes.File("listing")))
             asideSeen = asideSeen || (name.rfind("Error.lst.", 0) == 0 && name.ends_with(".aside"));
-        EXPECT_EQ(asideSeen, *c.flock == '\0') << RoadTest::Bytes(notes.File("listing"));
+        const char* locks = std::getenv("KORVANE_SHIM_FLOCK");
+        EXPECT_EQ(asideSeen, locks == nullptr || std::string(locks) != "enolck")
+            << RoadTest::Bytes(notes.File("listing"));
         EXPECT_TRUE(Exists(Start("Error.lst")));  // the other run's, which korvane-run keeps
     }
 };
@@ -114,19 +119,24 @@ TEST_F(ListRemovalRoad, AValidRunCompletesWhateverBefallsTheRemovalOfItsList) {
         }
         return;
     }
+    // All the cases well inside ctest's limit; QProcess kills a child still running when it goes.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    constexpr qint64 kLimitMs = 25000;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LD_PRELOAD", KORVANE_LOCK_SHIM);
-        env.insert("KORVANE_SHIM_FLOCK", c.flock);
+        if (c.withoutLocks) env.insert("KORVANE_SHIM_FLOCK", "enolck");
         env.insert(kCaseVariable, c.name);
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=") + kTestName});
-        ASSERT_TRUE(child.waitForStarted(10000)) << child.errorString().toStdString();
-        // Well inside ctest's limit; QProcess kills a child still running when it goes.
-        ASSERT_TRUE(child.waitForFinished(20000)) << "waited 20 s for the test program run again for the case";
+        ASSERT_TRUE(child.waitForStarted(static_cast<int>(std::max<qint64>(kLimitMs - elapsed.elapsed(), 1))))
+            << child.errorString().toStdString();
+        ASSERT_TRUE(child.waitForFinished(static_cast<int>(std::max<qint64>(kLimitMs - elapsed.elapsed(), 1))))
+            << "waited " << kLimitMs / 1000 << " s in all for the test program run again for the cases";
         const std::string output = child.readAll().toStdString();
         EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
                     output.find("[  PASSED  ] 1 test") != std::string::npos)
