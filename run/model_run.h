@@ -29,8 +29,8 @@
 // A run decides and shows from what it found itself: its check's errors and
 // its warnings are held here, in memory. Error.lst and Warning.lst in the
 // start-up folder are its report for whoever reads the folder; they are
-// never read back, and a list that cannot be written is said once and
-// decides nothing.
+// never read back, and a list that cannot be written, or removed by the
+// window, is said once and decides nothing.
 #include <string>
 #include <vector>
 
