@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "dataset/datamod.h"
+#include "dataset/list_files.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/save_run_file_rules.h"
 #include "mainwindow/warning_form.h"
@@ -148,7 +149,8 @@ bool TWindowRun::GoOnWithNextYear(int year, bool yearsRemain) {
     return false;
 }
 
-void TWindowRun::ListNotRemoved(const std::exception& e) { ShowMessage(MessageNamingFile(e)); }
+// Said, and the run goes on: it decides and shows from what it holds itself.
+void TWindowRun::ListNotRemoved(const std::exception& e) { ShowMessage(ListNotRemovedMessage(e)); }
 
 // The input rules unlock the initial-state inputs.
 void TWindowRun::SeriesEnded() { f_.ApplyInputRules(); }

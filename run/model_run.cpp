@@ -1,5 +1,6 @@
 #include "run/model_run.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -30,7 +31,9 @@ namespace {
 void RemoveOwnList(const char* name, FileIdentity& own) {
     const FileIdentity recorded = own;
     own = {};
-    if (RemoveIfStillOwn(name, recorded) == OwnRemoval::Failed) throw InOutError(IoCause::AccessDenied, name);
+    if (RemoveIfStillOwn(name, recorded) == OwnRemoval::Failed) {
+        throw InOutError(InOutError::CauseFromErrno(errno, true), ListPath(name));
+    }
 }
 
 // A later year of a series found one of its files replaced, changed or gone,

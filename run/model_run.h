@@ -29,8 +29,8 @@
 // A run decides and shows from what it found itself: its check's errors and
 // its warnings are held here, in memory. Error.lst and Warning.lst in the
 // start-up folder are its report for whoever reads the folder; they are
-// never read back, and a list that cannot be written is said once and
-// decides nothing.
+// never read back, and a list that cannot be written, or removed by the
+// window, is said once and decides nothing.
 #include <string>
 #include <vector>
 
@@ -163,8 +163,10 @@ public:
     // 0, AnnualEnded false); a series under way keeps its year.
     void CloseOutput();
     // Remove the current folder's Error.lst, Warning.lst, while it is still
-    // the list this run wrote last, never another run's. Throw InOutError
-    // ("Access denied") when it cannot be removed.
+    // the list this run wrote last, never another run's; the list is
+    // forgotten either way. Throw InOutError with the cause and the list's
+    // full path when it cannot be removed (it stays); the sequence says so
+    // and goes on, as the run never depends on its lists.
     void RemoveOwnErrorList();
     void RemoveOwnWarningList();
     // The Error.lst of this run's last check stands in the folder.

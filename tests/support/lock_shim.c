@@ -1,8 +1,8 @@
 /* A library preloaded into test programs (LD_PRELOAD) to make the degraded
  * environments of a run testable on a local disk. It wraps flock, the rename,
- * link and unlink calls, the flushes to disk, write and kill, and does what the
- * environment asks, read at each call; with none of its variables set it only
- * passes the calls on.
+ * link and unlink calls, the flushes to disk, write and kill, and does what
+ * the environment asks, read at each call; with none of its variables set it
+ * only passes the calls on.
  *
  *   KORVANE_SHIM_FLOCK=nfs      the locks of an NFS client, where flock is
  *                               carried out by a byte-range lock: an exclusive
@@ -43,10 +43,33 @@
  *   KORVANE_SHIM_STOP_TAKING=NAME
  *                               just before the process's first call that
  *                               takes the name NAME away (the last part of
- *                               the path passed is NAME): unlink, unlinkat,
- *                               remove, or rename, renameat or renameat2 from
- *                               it, the process stops itself (SIGSTOP);
- *                               after SIGCONT the call goes ahead;
+ *                               the path passed is NAME, or matches it as a
+ *                               pattern of fnmatch: "Error.lst.*.aside"):
+ *                               unlink, unlinkat, remove, or rename,
+ *                               renameat or renameat2 from it, the process
+ *                               stops itself (SIGSTOP); after SIGCONT the
+ *                               call goes ahead;
+ *   KORVANE_SHIM_RUN_BEFORE_TAKING=NAME with KORVANE_SHIM_RUN=COMMAND
+ *                               just before the process's first call that
+ *                               takes a name NAME (as above) away, and after
+ *                               the stop there if one is asked for, the shim
+ *                               runs COMMAND (/bin/sh -c) and waits for its
+ *                               end (at most 120 s, then kills it), so that
+ *                               another program acts at that very moment in
+ *                               a process that cannot be stopped (the test
+ *                               program itself); then the call goes ahead.
+ *                               COMMAND gets the environment without these
+ *                               two variables;
+ *   KORVANE_SHIM_FAIL_TAKING=NAME
+ *                               the process's first call that takes a name
+ *                               NAME (as above) away fails with EIO, doing
+ *                               nothing, as on a disk gone bad (a rename so
+ *                               failed is not counted among the renames);
+ *   KORVANE_SHIM_FOREIGN_PID=PID
+ *                               kill(PID, 0) fails with ESRCH: the number of
+ *                               a live process on another machine sharing
+ *                               the folder (or in another container), which
+ *                               means nothing here; other signals pass on;
  *   KORVANE_SHIM_RENAME_FLAGS=einval
  *                               renameat2 with flags fails with EINVAL, as on
  *                               an NFS client;
@@ -95,6 +118,7 @@
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
@@ -102,6 +126,7 @@
 #include <string.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 static void *Next(const char *name) { return dlsym(RTLD_NEXT, name); }
@@ -158,18 +183,107 @@ static void WriteAll(int fd, const char *text) {
     }
 }
 
-/* Stops the process before its first call that takes the name asked for
- * away; errno is kept. */
-static void BeforeTaking(const char *path) {
-    static int done = 0;
-    const char *name = getenv("KORVANE_SHIM_STOP_TAKING");
-    if (name == NULL || *name == '\0' || path == NULL) return;
+extern char **environ;
+
+/* The last part of `path`, and whether it is the name, or matches the
+ * pattern, that the variable `variable` holds. */
+static int TakesName(const char *variable, const char *path) {
+    const char *name = getenv(variable);
+    if (name == NULL || *name == '\0' || path == NULL) return 0;
     const char *slash = strrchr(path, '/');
     const char *last = slash != NULL ? slash + 1 : path;
-    if (strcmp(last, name) != 0 || __atomic_exchange_n(&done, 1, __ATOMIC_SEQ_CST) != 0) return;
+    return strcmp(last, name) == 0 || fnmatch(name, last, 0) == 0;
+}
+
+/* Runs KORVANE_SHIM_RUN and waits for its end, at most 120 s. Everything the
+ * child needs is made before the fork: a threaded program's child may only
+ * exec. */
+static void RunCommand(void) {
+    const char *command = getenv("KORVANE_SHIM_RUN");
+    if (command == NULL || *command == '\0') return;
+    size_t count = 0;
+    while (environ[count] != NULL) ++count;
+    char **variables = calloc(count + 1, sizeof *variables);
+    if (variables == NULL) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (strncmp(environ[i], "KORVANE_SHIM_RUN=", 17) == 0 ||
+            strncmp(environ[i], "KORVANE_SHIM_RUN_BEFORE_TAKING=", 31) == 0)
+            continue;
+        variables[kept++] = environ[i];
+    }
+    char *const arguments[] = {"sh", "-c", (char *)command, NULL};
+    sigset_t none;
+    sigemptyset(&none);
+    const pid_t child = fork();
+    if (child == 0) {
+        /* The signals a removal holds back are not the command's. */
+        sigprocmask(SIG_SETMASK, &none, NULL);
+        execve("/bin/sh", arguments, variables);
+        _exit(127);
+    }
+    free(variables);
+    if (child < 0) return;
+    for (long waited = 0;; waited += 10) {
+        int status = 0;
+        const pid_t ended = waitpid(child, &status, WNOHANG);
+        if (ended == child || (ended < 0 && errno != EINTR)) return;
+        if (waited >= 120000) break;
+        usleep(10000);
+    }
+    kill(child, SIGKILL);
+    while (waitpid(child, NULL, 0) < 0 && errno == EINTR) {
+    }
+}
+
+/* Before a call that takes the name `path` away: the stop, the command and
+ * the failure asked for, each at the first such call. -1 with errno EIO when
+ * the call is to fail; errno is kept otherwise. */
+static int BeforeTaking(const char *path) {
+    static int stopped = 0;
+    static int ran = 0;
+    static int failed = 0;
     const int savedErrno = errno;
-    raise(SIGSTOP);
+    if (TakesName("KORVANE_SHIM_STOP_TAKING", path) && __atomic_exchange_n(&stopped, 1, __ATOMIC_SEQ_CST) == 0)
+        raise(SIGSTOP);
+    if (TakesName("KORVANE_SHIM_RUN_BEFORE_TAKING", path) && __atomic_exchange_n(&ran, 1, __ATOMIC_SEQ_CST) == 0)
+        RunCommand();
+    if (TakesName("KORVANE_SHIM_FAIL_TAKING", path) && __atomic_exchange_n(&failed, 1, __ATOMIC_SEQ_CST) == 0) {
+        errno = EIO;
+        return -1;
+    }
     errno = savedErrno;
+    return 0;
+}
+
+/* The process a variable names by its number, or 0. */
+static long NamedProcess(const char *variable) {
+    const char *value = getenv(variable);
+    if (value == NULL || *value == '\0') return 0;
+    char *end = NULL;
+    const long n = strtol(value, &end, 10);
+    return *end == '\0' && n > 0 ? n : 0;
+}
+
+/* kill: signal 0 to the process KORVANE_SHIM_FOREIGN_PID names finds none (a
+ * process on another machine); any signal to the one KORVANE_SHIM_KILL_EPERM
+ * names is refused with EPERM (another user's process). */
+int kill(pid_t pid, int sig) {
+    static int (*real)(pid_t, int) = NULL;
+    if (real == NULL) real = (int (*)(pid_t, int))Next("kill");
+    if (sig == 0 && pid > 0 && NamedProcess("KORVANE_SHIM_FOREIGN_PID") == (long)pid) {
+        errno = ESRCH;
+        return -1;
+    }
+    if (pid > 0 && NamedProcess("KORVANE_SHIM_KILL_EPERM") == (long)pid) {
+        errno = EPERM;
+        return -1;
+    }
+    if (real == NULL) {
+        errno = ENOSYS;
+        return -1;
+    }
+    return real(pid, sig);
 }
 
 /* Stops the process before its N-th rename when asked to; errno is kept. */
@@ -301,7 +415,7 @@ int fdatasync(int fd) { return Flush("fdatasync", fd); }
 int rename(const char *from, const char *to) {
     static int (*real)(const char *, const char *) = NULL;
     if (real == NULL) real = (int (*)(const char *, const char *))Next("rename");
-    BeforeTaking(from);
+    if (BeforeTaking(from) != 0) return -1;
     BeforeRename(from, to);
     if (real == NULL) {
         errno = ENOSYS;
@@ -318,7 +432,7 @@ int rename(const char *from, const char *to) {
 int renameat(int fromDir, const char *from, int toDir, const char *to) {
     static int (*real)(int, const char *, int, const char *) = NULL;
     if (real == NULL) real = (int (*)(int, const char *, int, const char *))Next("renameat");
-    BeforeTaking(from);
+    if (BeforeTaking(from) != 0) return -1;
     BeforeRename(from, to);
     if (real == NULL) {
         errno = ENOSYS;
@@ -335,7 +449,7 @@ int renameat(int fromDir, const char *from, int toDir, const char *to) {
 int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags) {
     static int (*real)(int, const char *, int, const char *, unsigned int) = NULL;
     if (real == NULL) real = (int (*)(int, const char *, int, const char *, unsigned int))Next("renameat2");
-    BeforeTaking(from);
+    if (BeforeTaking(from) != 0) return -1;
     BeforeRename(from, to);
     if (real == NULL) {
         errno = ENOSYS;
@@ -357,7 +471,7 @@ int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned
 int unlink(const char *path) {
     static int (*real)(const char *) = NULL;
     if (real == NULL) real = (int (*)(const char *))Next("unlink");
-    BeforeTaking(path);
+    if (BeforeTaking(path) != 0) return -1;
     if (real == NULL) {
         errno = ENOSYS;
         return -1;
@@ -368,7 +482,7 @@ int unlink(const char *path) {
 int unlinkat(int dirFd, const char *path, int flags) {
     static int (*real)(int, const char *, int) = NULL;
     if (real == NULL) real = (int (*)(int, const char *, int))Next("unlinkat");
-    BeforeTaking(path);
+    if (BeforeTaking(path) != 0) return -1;
     if (real == NULL) {
         errno = ENOSYS;
         return -1;
@@ -379,7 +493,7 @@ int unlinkat(int dirFd, const char *path, int flags) {
 int remove(const char *path) {
     static int (*real)(const char *) = NULL;
     if (real == NULL) real = (int (*)(const char *))Next("remove");
-    BeforeTaking(path);
+    if (BeforeTaking(path) != 0) return -1;
     if (real == NULL) {
         errno = ENOSYS;
         return -1;
@@ -645,24 +759,4 @@ static void AfterLocking(int fd) {
         raise(SIGSTOP);
     }
     errno = savedErrno;
-}
-
-/* kill: refused with EPERM for the process asked (KORVANE_SHIM_KILL_EPERM). */
-int kill(pid_t pid, int sig) {
-    static int (*real)(pid_t, int) = NULL;
-    if (real == NULL) real = (int (*)(pid_t, int))Next("kill");
-    const char *refused = getenv("KORVANE_SHIM_KILL_EPERM");
-    if (refused != NULL && *refused != '\0') {
-        char *end = NULL;
-        const long n = strtol(refused, &end, 10);
-        if (*end == '\0' && n > 0 && n == (long)pid) {
-            errno = EPERM;
-            return -1;
-        }
-    }
-    if (real == NULL) {
-        errno = ENOSYS;
-        return -1;
-    }
-    return real(pid, sig);
 }
