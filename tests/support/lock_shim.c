@@ -1,6 +1,6 @@
 /* A library preloaded into test programs (LD_PRELOAD) to make the degraded
  * environments of a run testable on a local disk. It wraps flock, the rename,
- * link and unlink calls, the flushes to disk and write, and does what the
+ * link and unlink calls, the flushes to disk, write and open, and does what the
  * environment asks, read at each call; with none of its variables set it only
  * passes the calls on.
  *
@@ -53,6 +53,15 @@
  *   KORVANE_SHIM_LINK=eperm     link and linkat fail with EPERM, as on a file
  *                               system without hard links.
  *
+ *   KORVANE_SHIM_STOP_AT_TAKEN=N
+ *                               just after the process's N-th open with
+ *                               O_CREAT and O_EXCL that fails with EEXIST
+ *                               (a name another process holds, as a commit
+ *                               finds its name's turn taken: each look at
+ *                               the turn makes one), the process stops
+ *                               itself (SIGSTOP); after SIGCONT the open
+ *                               returns;
+ *
  *   KORVANE_SHIM_STOP_AFTER_RENAME=N
  *                               just after the process's N-th call (N >= 1)
  *                               of rename, renameat or renameat2 has
@@ -69,6 +78,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -438,4 +448,31 @@ static void AfterRename(void) {
     const int savedErrno = errno;
     raise(SIGSTOP);
     errno = savedErrno;
+}
+
+/* The stop after the N-th exclusive creation that finds its name taken
+ * (KORVANE_SHIM_STOP_AT_TAKEN); errno is kept. */
+int open(const char *path, int flags, ...) {
+    static int (*real)(const char *, int, ...) = NULL;
+    static unsigned long count = 0;
+    if (real == NULL) real = (int (*)(const char *, int, ...))Next("open");
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = (mode_t)va_arg(arguments, unsigned int);
+        va_end(arguments);
+    }
+    if (real == NULL) {
+        errno = ENOSYS;
+        return -1;
+    }
+    const int result = real(path, flags, mode);
+    if (result < 0 && errno == EEXIST && (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL)) {
+        const int savedErrno = errno;
+        const unsigned long call = __atomic_add_fetch(&count, 1, __ATOMIC_SEQ_CST);
+        if (IsCall("KORVANE_SHIM_STOP_AT_TAKEN", call)) raise(SIGSTOP);
+        errno = savedErrno;
+    }
+    return result;
 }
