@@ -150,7 +150,7 @@ TEST(CommitTurn, ALockFileIsTakenOverOnlyWhenItsHolderCannotRun) {
         tmp.Write("x.res.lock", c.line);
         if (c.takenOver) {
             {
-                const CommitTurn turn(result, milliseconds(20000));
+                const CommitTurn turn(result, milliseconds(5000));
                 EXPECT_TRUE(turn.Held());
                 EXPECT_EQ(LineOf(lock).pid, std::to_string(::getpid()));
             }

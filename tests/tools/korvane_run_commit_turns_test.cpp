@@ -58,6 +58,34 @@ FileSet Files(const TempFolder& tmp) {
     return set;
 }
 
+// What a set holds, short enough to read in a failure: the season blocks of
+// the result and frequency file, the marker's bytes.
+std::string Described(const FileSet& set) {
+    std::string text;
+    for (const auto& [name, bytes] : set) {
+        text += (text.empty() ? "" : ", ") + name + ": ";
+        if (!bytes) {
+            text += "none";
+            continue;
+        }
+        const std::string mark = name == "x.frq" ? "\r\n #\r\n" : name == "x.res" ? "  YEAR: " : "";
+        if (mark.empty()) {
+            text += std::to_string(bytes->size()) + " bytes";
+            continue;
+        }
+        int blocks = 0;
+        for (auto at = bytes->find(mark); at != std::string::npos; at = bytes->find(mark, at + 1)) ++blocks;
+        text += std::to_string(blocks) + " blocks";
+    }
+    return text;
+}
+
+// The files under the name are byte for byte `expected`.
+void ExpectFiles(const TempFolder& tmp, const FileSet& expected) {
+    const FileSet found = Files(tmp);
+    EXPECT_TRUE(found == expected) << "found " << Described(found) << "; expected " << Described(expected);
+}
+
 // The files a lone run of x.inp with `years` years leaves; they are removed again.
 FileSet LoneRun(const TempFolder& tmp, int years) {
     WriteInput(tmp, years);
@@ -112,17 +140,18 @@ TEST_P(CommitTurns, TheLaterOfTwoCommitsOfOneNamePutsAllItsFilesInPlaceAfterTheE
     RunnerProcess earlier(tmp.Path(), {"x.inp"}, Shim(GetParam().earlier, {{"STOP_AFTER_RENAME", "2"}}));
     ASSERT_TRUE(earlier.WaitStopped()) << earlier.Err();
     const FileSet halfWay = {{"x.res", tenYears.at("x.res")}, {"x.frq", std::nullopt}, {"x.trf", std::nullopt}};
-    ASSERT_EQ(Files(tmp), halfWay);
+    ASSERT_TRUE(Files(tmp) == halfWay) << Described(Files(tmp));
 
     WriteInput(tmp, 5);
     RunnerProcess later(tmp.Path(), {"x.inp"}, Shim(GetParam().later, {{"STOP_AT_TAKEN", "2"}}));
-    ASSERT_TRUE(later.WaitStopped()) << later.Err();
-    EXPECT_EQ(Files(tmp), halfWay);
+    // Should it not wait, what it leaves mixed with the earlier run's files shows below.
+    EXPECT_TRUE(later.WaitStopped()) << later.Err();
+    ExpectFiles(tmp, halfWay);
     later.Signal(SIGCONT);  // it waits on, the earlier run still stopped
     earlier.Signal(SIGCONT);
     EXPECT_EQ(earlier.ExitStatus(), 0) << earlier.Err();
     EXPECT_EQ(later.ExitStatus(), 0) << later.Err();
-    EXPECT_EQ(Files(tmp), fiveYears);
+    ExpectFiles(tmp, fiveYears);
     EXPECT_EQ(Leftovers(tmp), std::vector<std::string>{});
 }
 
@@ -148,14 +177,14 @@ TEST(CommitTurnsOfARefusedInput, RemoveTheFilesOnlyAfterTheOtherRunsCommit) {
     const std::string result = FileBytes(tmp.File("x.res"));
     WriteInput(tmp, 10, true);
     RunnerProcess refused(tmp.Path(), {"x.inp"}, Shim("", {{"STOP_AT_TAKEN", "2"}}));
-    ASSERT_TRUE(refused.WaitStopped()) << refused.Err();
-    EXPECT_EQ(FileBytes(tmp.File("x.res")), result);
+    EXPECT_TRUE(refused.WaitStopped()) << refused.Err();
+    EXPECT_TRUE(FileBytes(tmp.File("x.res")) == result) << "x.res is no longer the other run's";
     refused.Signal(SIGCONT);
     earlier.Signal(SIGCONT);
     EXPECT_EQ(earlier.ExitStatus(), 0) << earlier.Err();
     EXPECT_EQ(refused.ExitStatus(), 2) << refused.Err();
     const FileSet none = {{"x.res", std::nullopt}, {"x.frq", std::nullopt}, {"x.trf", std::nullopt}};
-    EXPECT_EQ(Files(tmp), none);
+    ExpectFiles(tmp, none);
     EXPECT_EQ(Leftovers(tmp), std::vector<std::string>{});
 }
 
@@ -174,7 +203,7 @@ TEST_P(KilledTurnHolder, LeavesItsLockFileToTheNextCommitOfTheName) {
     EXPECT_TRUE(std::filesystem::exists(tmp.File("x.res.lock")));
     RunnerProcess next(tmp.Path(), {"x.inp"}, Shim(GetParam()));
     EXPECT_EQ(next.ExitStatus(), 0) << next.Err();
-    EXPECT_EQ(Files(tmp), tenYears);
+    ExpectFiles(tmp, tenYears);
     EXPECT_EQ(Leftovers(tmp), std::vector<std::string>{});
 }
 
@@ -205,7 +234,7 @@ TEST_P(SignalledTurnWait, UndoesTheWaitingRunAtOnce) {
     EXPECT_EQ(WTERMSIG(status), SIGINT);
     earlier.Signal(SIGCONT);
     EXPECT_EQ(earlier.ExitStatus(), 0) << earlier.Err();
-    EXPECT_EQ(Files(tmp), tenYears);
+    ExpectFiles(tmp, tenYears);
     EXPECT_EQ(Leftovers(tmp), std::vector<std::string>{});
 }
 
@@ -238,10 +267,10 @@ TEST(CommitTurnLong, ARunWhoseWaitRunsOutFailsAndPutsNothingInPlace) {
     const std::string err = later.Err();
     EXPECT_EQ(err.substr(err.size() - std::min(err.size(), said.size())), said) << err;
     const FileSet halfWay = {{"x.res", tenYears.at("x.res")}, {"x.frq", std::nullopt}, {"x.trf", std::nullopt}};
-    EXPECT_EQ(Files(tmp), halfWay);
+    ExpectFiles(tmp, halfWay);
     earlier.Signal(SIGCONT);
     EXPECT_EQ(earlier.ExitStatus(), 0) << earlier.Err();
-    EXPECT_EQ(Files(tmp), tenYears);
+    ExpectFiles(tmp, tenYears);
     EXPECT_EQ(Leftovers(tmp), std::vector<std::string>{});
 }
 
