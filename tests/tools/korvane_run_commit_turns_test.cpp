@@ -188,6 +188,38 @@ TEST(CommitTurnsOfARefusedInput, RemoveTheFilesOnlyAfterTheOtherRunsCommit) {
     EXPECT_EQ(Leftovers(tmp), std::vector<std::string>{});
 }
 
+// A series' year is a commit of its name too: its additions and, in its
+// last year, its marker. The series stops right after a later year's addition
+// to its result file, holding the turn; a run in one go of the name (another
+// input named alike) waits for it, and the series goes on and ends whole
+// before the other run puts its files in place.
+TEST(CommitTurnsOfASeries, AYearsAdditionsAreWaitedForByAnotherCommitOfTheName) {
+    TempFolder tmp;
+    std::filesystem::copy_file(Example("annual_no_drains.inp"), tmp.File("s.dat"));
+    RunnerProcess lone(tmp.Path(), {"s.dat"});
+    ASSERT_EQ(lone.ExitStatus(), 0) << lone.Err();
+    const std::string theirs = FileBytes(tmp.File("s.res"));
+    const std::string theirFrequencies = FileBytes(tmp.File("s.frq"));
+    for (const char* ext : {".res", ".frq", ".trf"}) std::filesystem::remove(tmp.File(std::string("s") + ext));
+
+    std::filesystem::copy_file(Example("year_by_year.inp"), tmp.File("s.inp"));
+    RunnerProcess series(tmp.Path(), {"--series", "s.inp"}, Shim("", {{"STOP_AFTER_SERIES_WRITE", "1"}}));
+    ASSERT_TRUE(series.WaitStopped()) << series.Err();
+    RunnerProcess other(tmp.Path(), {"s.dat"}, Shim("", {{"STOP_AT_TAKEN", "2"}}));
+    EXPECT_TRUE(other.WaitStopped()) << other.Err();
+    series.Signal(SIGCONT);
+    EXPECT_EQ(series.ExitStatus(), 0) << series.Err();
+    other.Signal(SIGCONT);
+    EXPECT_EQ(other.ExitStatus(), 0) << other.Err();
+    EXPECT_TRUE(FileBytes(tmp.File("s.res")) == theirs) << "s.res is not the run in one go's";
+    EXPECT_TRUE(FileBytes(tmp.File("s.frq")) == theirFrequencies) << "s.frq is not the run in one go's";
+    EXPECT_TRUE(std::filesystem::exists(tmp.File("s.trf")));
+    for (const auto& entry : std::filesystem::directory_iterator(tmp.Path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.rfind("s.", 0) != 0 || name.size() == 5) << name;
+    }
+}
+
 class KilledTurnHolder : public ::testing::TestWithParam<const char*> {};
 
 // Killed in its commit, a run leaves its lock file (and its temporaries);
