@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -26,6 +27,11 @@ constexpr char kLockEnd[] = ".lock";
 // The holder's way of holding, in its line: by the flock, or by the creation alone.
 constexpr char kByLock[] = "flock";
 constexpr char kByCreation[] = "excl";
+
+// The turns this process holds now: a line naming this process is a turn
+// held here (another commit of this process waits for it), or one this
+// process could not remove when its commit ended.
+std::atomic<int> heldHere{0};
 
 CommitTurnHooks& Hooks() {
     static CommitTurnHooks hooks;
@@ -89,9 +95,7 @@ void WriteHolder(int fd, const char* how) {
 // whose number means nothing here (another machine, another container).
 bool MayRun(const HolderLine& holder) {
     if (holder.machine == "-" || holder.machine != ThisMachine()) return true;
-    // This process holds at most one turn at a time: a line of its own is a
-    // turn it could not remove.
-    if (holder.pid == static_cast<long>(::getpid())) return false;
+    if (holder.pid == static_cast<long>(::getpid())) return heldHere.load() > 0;
     // EPERM: it runs, under another user.
     return ::kill(static_cast<pid_t>(holder.pid), 0) == 0 || errno != ESRCH;
 }
@@ -213,6 +217,7 @@ CommitTurn::CommitTurn(const std::string& resultPath, milliseconds wait) : lock_
     for (milliseconds pause{1};;) {
         const Attempt attempt = TryTake(lock_, fd_);
         if (attempt == Attempt::Held) {
+            ++heldHere;
             if (Hooks().taken) Hooks().taken();
             return;
         }
@@ -234,6 +239,7 @@ CommitTurn::~CommitTurn() {
     // longer under the name and makes a new one.
     if (StillNamed(fd_, lock_)) (void)::unlink(lock_.c_str());
     ::close(fd_);
+    --heldHere;
 }
 
 void SetCommitTurnHooks(CommitTurnHooks hooks) { Hooks() = std::move(hooks); }

@@ -7,6 +7,7 @@
 // (the probe, shim_probe.cpp, run under the lock shim).
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,22 +112,35 @@ HolderLine LineOf(const std::string& lock) {
     return line;
 }
 
+// Whether flock locks work here (not so when the whole suite runs as on a
+// file system without locks).
+bool LocksHere(const TempFolder& tmp) {
+    const int fd = ::open(tmp.File("probe").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const bool locks = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (fd >= 0) ::close(fd);
+    std::filesystem::remove(tmp.File("probe"));
+    return locks;
+}
+
 // A lock file found with no commit of this process holding it: its holder
-// died (a number that has ended, or this process's own), or it has no line
-// yet, and the turn is taken over and the file removed at its end; or its
-// holder may still run, without locks (a live process here, a number from
-// another machine or container), and it is waited for. A line of a holder
-// by flock whose lock is free is stale whatever its number.
+// died (a number that has ended, or this process's own), and the turn is
+// taken over and the file removed at its end; or its holder may still run,
+// without locks (a live process here, a number from another machine or
+// container), and it is waited for. Where locks work, a file whose lock is
+// free is stale whatever a holder by flock wrote, or when nothing is written
+// yet; without them, the line alone tells, and a file without one is its
+// creator's, about to write it.
 TEST(CommitTurn, ALockFileIsTakenOverOnlyWhenItsHolderCannotRun) {
     TempFolder tmp;
     const std::string result = tmp.File("x.res");
     const std::string lock = tmp.File("x.res.lock");
+    const bool locks = LocksHere(tmp);
     std::string here;
     {
         const CommitTurn mine(result);
         const HolderLine line = LineOf(lock);
         EXPECT_EQ(line.pid, std::to_string(::getpid()));
-        EXPECT_EQ(line.how, "flock");
+        EXPECT_EQ(line.how, locks ? "flock" : "excl");
         here = line.machine;
     }
     const std::string dead = std::to_string(DeadProcessId());
@@ -139,8 +153,8 @@ TEST(CommitTurn, ALockFileIsTakenOverOnlyWhenItsHolderCannotRun) {
         {dead + " " + here + " excl\n", true},
         {dead + " " + here + " flock\n", true},
         {std::to_string(::getpid()) + " " + here + " excl\n", true},
-        {"", true},
-        {live + " " + here + " flock\n", true},
+        {"", locks},
+        {live + " " + here + " flock\n", locks},
         {live + " " + here + " excl\n", false},
         {dead + " another-boot/pid:[1] excl\n", false},
         {dead + " - excl\n", false},
