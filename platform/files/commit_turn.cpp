@@ -111,25 +111,27 @@ bool StillNamed(int fd, const std::string& path) {
 // Takes away the lock file `fd` has open, whose holder died, while it is
 // still that file: it is moved to a name of this process's own first (only
 // one taker can move it), so that a newer holder's file that has taken the
-// name meanwhile is never removed but goes back.
-void RemoveDeadHoldersFile(const std::string& lock, int fd) {
+// name meanwhile is never removed but goes back. False when the file cannot
+// be moved (a folder this process may not change): it stays in the way.
+bool RemoveDeadHoldersFile(const std::string& lock, int fd) {
     static unsigned long counter = 0;
     struct stat seen {};
-    if (::fstat(fd, &seen) != 0) return;
+    if (::fstat(fd, &seen) != 0) return false;
     std::string tail(1, '.');
     tail += std::to_string(::getpid());
     tail += '-';
     tail += std::to_string(++counter);
     tail += ".tmp";
     const std::string aside = NameBeside(lock, tail);
-    // Another taker was first.
-    if (std::rename(lock.c_str(), aside.c_str()) != 0) return;
+    // ENOENT: another taker was first.
+    if (std::rename(lock.c_str(), aside.c_str()) != 0) return errno == ENOENT;
     struct stat moved {};
     if (::lstat(aside.c_str(), &moved) != 0 || moved.st_dev != seen.st_dev || moved.st_ino != seen.st_ino) {
         // A newer holder's file: it goes back, unless yet another has taken the name since.
-        if (RenameUnlessTaken(aside, lock)) return;
+        if (RenameUnlessTaken(aside, lock)) return true;
     }
     (void)::unlink(aside.c_str());
+    return true;
 }
 
 enum class Attempt {
@@ -189,9 +191,9 @@ Attempt TryTake(const std::string& lock, int& held) {
         ::close(fd);
         return Attempt::Taken;
     }
-    RemoveDeadHoldersFile(lock, fd);
+    const bool removed = RemoveDeadHoldersFile(lock, fd);
     ::close(fd);
-    return Attempt::Again;
+    return removed ? Attempt::Again : Attempt::Taken;
 }
 
 std::string TimeoutText(const std::string& resultPath, const std::string& lock, milliseconds wait) {
