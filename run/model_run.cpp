@@ -207,7 +207,7 @@ void TModelRun::RemoveFilesOfRefusedInput() {
     Expect(step_ == TRunStep::Idle, "RemoveFilesOfRefusedInput", "a Save/run is under way");
     // A series under way keeps its earlier years.
     Expect(!DataMod.SeriesPastFirstYear(), "RemoveFilesOfRefusedInput", "the files hold a series' earlier years");
-    TRunFiles::RemoveNamed(DataMod.OutputBaseName);
+    RunOutputFiles.RemoveNamed(DataMod.OutputBaseName);
 }
 
 RunOutcome TModelRun::Run(const std::string& inputFile) {

@@ -323,3 +323,9 @@ OwnRemoval RemoveIfStillOwn(const std::string& path, const FileIdentity& own) {
     }
     return OwnRemoval::NotOwn;
 }
+
+std::string NameBeside(const std::string& target, const std::string& tail) {
+    return FileFolder(target) + TemporaryStem(FileNamePart(target), tail.size()) + tail;
+}
+
+bool RenameUnlessTaken(const std::string& from, const std::string& to) { return PutBackUnlessTaken(from, to); }

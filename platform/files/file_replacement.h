@@ -71,3 +71,14 @@ enum class OwnRemoval { Removed, NotOwn, Failed };
 // file could not be moved or removed, and stays under its name. The three
 // signals are held back meanwhile.
 OwnRemoval RemoveIfStillOwn(const std::string& path, const FileIdentity& own);
+
+// The name beside `target` made of its name and `tail` (".lock", or
+// ".<pid>-<n>.tmp"), cut and marked with a digest of the whole name as the
+// temporaries' names are when too long for a folder entry.
+std::string NameBeside(const std::string& target, const std::string& tail);
+
+// Renames `from` to `to` while no file stands there; false with errno EEXIST
+// when one does. Without RENAME_NOREPLACE and without hard links (an NFS
+// client without them) the name is looked at first, and a file landing in
+// between is the one replaced.
+bool RenameUnlessTaken(const std::string& from, const std::string& to);

@@ -1,8 +1,8 @@
 /* A library preloaded into test programs (LD_PRELOAD) to make the degraded
  * environments of a run testable on a local disk. It wraps flock, the rename,
- * link and unlink calls, the flushes to disk, write and kill, and does what
- * the environment asks, read at each call; with none of its variables set it
- * only passes the calls on.
+ * link and unlink calls, the flushes to disk, write, open and kill, and does
+ * what the environment asks, read at each call; with none of its variables set
+ * it only passes the calls on.
  *
  *   KORVANE_SHIM_FLOCK=nfs      the locks of an NFS client, where flock is
  *                               carried out by a byte-range lock: an exclusive
@@ -89,6 +89,14 @@
  *                               so when its folder lacks the owner's write
  *                               bit; so that `chmod` refuses a test's
  *                               child what it refuses a user.
+ *   KORVANE_SHIM_STOP_AT_TAKEN=N
+ *                               just after the process's N-th open with
+ *                               O_CREAT and O_EXCL that fails with EEXIST
+ *                               (a name another process holds, as a commit
+ *                               finds its name's turn taken: each look at
+ *                               the turn makes one), the process stops
+ *                               itself (SIGSTOP); after SIGCONT the open
+ *                               returns;
  *
  *   KORVANE_SHIM_STOP_AFTER_RENAME=N
  *                               just after the process's N-th call (N >= 1)
@@ -663,6 +671,19 @@ static int ModeRefuses(const char *path, const char *mode) {
         va_end(arguments);                            \
     }
 
+/* The stop after the N-th exclusive creation that finds its name taken
+ * (KORVANE_SHIM_STOP_AT_TAKEN); the open's result and errno are kept. */
+static int AfterOpen(int result, int flags) {
+    static unsigned long count = 0;
+    if (result < 0 && errno == EEXIST && (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL)) {
+        const int savedErrno = errno;
+        const unsigned long call = __atomic_add_fetch(&count, 1, __ATOMIC_SEQ_CST);
+        if (IsCall("KORVANE_SHIM_STOP_AT_TAKEN", call)) raise(SIGSTOP);
+        errno = savedErrno;
+    }
+    return result;
+}
+
 static int OpenPath(const char *name, const char *path, int flags, mode_t mode) {
     const int refused = OpenRefuses(AT_FDCWD, path, flags);
     int (*real)(const char *, int, ...) = (int (*)(const char *, int, ...))Next(name);
@@ -670,7 +691,7 @@ static int OpenPath(const char *name, const char *path, int flags, mode_t mode) 
         errno = refused != 0 ? refused : ENOSYS;
         return -1;
     }
-    return real(path, flags, mode);
+    return AfterOpen(real(path, flags, mode), flags);
 }
 
 static int OpenAt(const char *name, int dirFd, const char *path, int flags, mode_t mode) {
@@ -680,7 +701,7 @@ static int OpenAt(const char *name, int dirFd, const char *path, int flags, mode
         errno = refused != 0 ? refused : ENOSYS;
         return -1;
     }
-    return real(dirFd, path, flags, mode);
+    return AfterOpen(real(dirFd, path, flags, mode), flags);
 }
 
 int open(const char *path, int flags, ...) {

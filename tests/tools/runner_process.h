@@ -57,8 +57,8 @@ public:
     // Kills it where it stands and waits for its end.
     void Kill() { process_.Kill(); }
     // Waits (bounded) for its end; the wait status, -1 when it had to be killed.
-    int Wait() {
-        if (process_.Live()) process_.Wait(what_ + " to end");
+    int Wait(held_process::milliseconds limit = held_process::kEndLimit) {
+        if (process_.Live()) process_.Wait(what_ + " to end", limit);
         return process_.Status();
     }
     // The exit status, -1 when it did not exit normally.
