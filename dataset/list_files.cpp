@@ -30,6 +30,13 @@ std::string ListNotWrittenMessage(const std::string& listPath, const InOutError&
            "files can be written.";
 }
 
+std::string ListNotRemovedMessage(const std::exception& e) {
+    const auto* io = dynamic_cast<const InOutError*>(&e);
+    const std::string list = io != nullptr && !io->Path().empty() ? "The list \"" + io->Path() + "\"" : "A list";
+    return list + " that this run wrote could not be removed: " + e.what() +
+           ". It stays in the folder until a run writes that list again; this run's results do not depend on it.";
+}
+
 void ShowListNotWritten(const char* listName, const InOutError& e) {
     bool& said = std::string(listName) == kErrorListName ? errorListSaid : warningListSaid;
     if (said) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <string>
 
 #include "platform/core/errors.h"
@@ -19,6 +20,10 @@ std::string ListNotWrittenMessage(const std::string& listPath, const InOutError&
 // time only: each list's failure is said once from the program's start (a
 // series that cannot write its list says so once, not every year).
 void ShowListNotWritten(const char* listName, const InOutError& e);
+// What the window says when a list its run wrote could not be removed: the
+// list's full path (`e`'s, an InOutError's) and the cause. The list stays; a
+// run never depends on its lists, so this one goes on.
+std::string ListNotRemovedMessage(const std::exception& e);
 // The program starts: each list's failure is to be said again.
 void ForgetListsNotWrittenSaid();
 // The full path of the list `listName` in the current folder.

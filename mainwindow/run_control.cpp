@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "dataset/datamod.h"
+#include "dataset/list_files.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/save_run_file_rules.h"
 #include "mainwindow/warning_form.h"
@@ -18,6 +19,7 @@
 #include "platform/core/number_text.h"
 #include "platform/core/services.h"
 #include "run/model_run.h"
+#include "run/run_failure.h"
 
 namespace {
 
@@ -83,7 +85,7 @@ void TWindowRun::RunFailed(const std::exception& e) {
     // as they were: nothing of this run is pending for the Output tab.
     WithdrawOutputView();
     f_.WaitMemo->hide();
-    ShowMessage(MessageNamingFile(e));
+    ShowMessage(RunFailureText(e));
     // A run that fails leaves the current file name at its input file.
     ShowMessage(RunFailedMessage(ModelRun.AnnualMode(), ModelRun.AnnualStep(), DataMod.FileName));
 }
@@ -147,7 +149,8 @@ bool TWindowRun::GoOnWithNextYear(int year, bool yearsRemain) {
     return false;
 }
 
-void TWindowRun::ListNotRemoved(const std::exception& e) { ShowMessage(MessageNamingFile(e)); }
+// Said, and the run goes on: it decides and shows from what it holds itself.
+void TWindowRun::ListNotRemoved(const std::exception& e) { ShowMessage(ListNotRemovedMessage(e)); }
 
 // The input rules unlock the initial-state inputs.
 void TWindowRun::SeriesEnded() { f_.ApplyInputRules(); }

@@ -11,6 +11,7 @@
 #include "platform/core/file_system.h"
 #include "platform/files/text_file.h"
 #include "run/model_run.h"
+#include "run/run_failure.h"
 #include "run/run_sequence.h"
 
 namespace {
@@ -34,7 +35,7 @@ public:
         if (ModelRun.HasOwnErrorList()) return;
         for (std::size_t i = 2; i < check.lines.size(); ++i) message_ += (i > 2 ? "\n" : "") + check.lines[i];
     }
-    void RunFailed(const std::exception& e) override { message_ = MessageNamingFile(e); }
+    void RunFailed(const std::exception& e) override { message_ = RunFailureText(e); }
     void SeriesFileChanged(const SeriesFileChangedError& e) override {
         message_ = std::string(e.what()) +
                    " Run korvane-run --series again, which starts from year 1 and replaces the file, or copy the "

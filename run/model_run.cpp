@@ -1,5 +1,6 @@
 #include "run/model_run.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -30,12 +31,15 @@ namespace {
 void RemoveOwnList(const char* name, FileIdentity& own) {
     const FileIdentity recorded = own;
     own = {};
-    if (RemoveIfStillOwn(name, recorded) == OwnRemoval::Failed) throw InOutError(IoCause::AccessDenied, name);
+    if (RemoveIfStillOwn(name, recorded) == OwnRemoval::Failed) {
+        throw InOutError(InOutError::CauseFromErrno(errno, true), ListPath(name));
+    }
 }
 
 // A later year of a series found one of its files replaced, changed or gone,
-// or the name led to another file once the year was added, or another
-// program cut the file or added to it while the year was added.
+// or the name led to another file or to none once the year was added, or
+// another program cut the file, added to it or overwrote the year while the
+// year was added.
 [[noreturn]] void RefuseChangedSeriesFile(const FileChangedError& e) {
     const int year = ModelCounters.YearsDone() + 1;
     const std::string which = e.Path() == ResFile.Path() ? "result file " : "frequency file ";
@@ -53,6 +57,11 @@ void RemoveOwnList(const char* name, FileIdentity& own) {
                                          " was added to it: the year went into a file that no longer has that "
                                          "name, so it was taken out again and not counted. The series ends, "
                                          "and the file now under that name was left as it is.");
+        case FileChangedError::Kind::GoneWhileWritten:
+            throw SeriesFileChangedError("The " + which + e.Path() +
+                                         " was deleted or renamed by another program while year " + next +
+                                         " was added to it: the year was taken out again and not counted, and "
+                                         "the series ends.");
         case FileChangedError::Kind::ChangedWhileWritten:
             throw SeriesFileChangedError("The " + which + e.Path() +
                                          " was changed by another program while year " + next +
@@ -236,7 +245,7 @@ void TModelRun::RemoveFilesOfRefusedInput() {
     Expect(step_ == TRunStep::Idle, "RemoveFilesOfRefusedInput", "a Save/run is under way");
     // A series under way keeps its earlier years.
     Expect(!SeriesPastFirstYear(), "RemoveFilesOfRefusedInput", "the files hold a series' earlier years");
-    TRunFiles::RemoveNamed(outputBaseName_);
+    RunOutputFiles.RemoveNamed(outputBaseName_);
 }
 
 RunOutcome TModelRun::Run(const std::string& inputFile) {

@@ -31,8 +31,8 @@
 // A run decides and shows from what it found itself: its check's errors and
 // its warnings are held here, in memory. Error.lst and Warning.lst in the
 // start-up folder are its report for whoever reads the folder; they are
-// never read back, and a list that cannot be written is said once and
-// decides nothing.
+// never read back, and a list that cannot be written, or removed by the
+// window, is said once and decides nothing.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,7 +50,8 @@ enum class RunOutcome {
 
 // A later year of a series found its result or frequency file replaced,
 // changed or removed by another program since the previous year, or another
-// file put under its name while the year was added, or it can no longer be
+// file or none put under its name, or the file cut, added to or the year
+// overwritten, while the year was added, or it can no longer be
 // written (a folder under its name, a read-only file): the year is refused (an
 // addition made taken out again), the file under the name left as it is, and
 // the caller ends the series, adding what the user can do next. The text
@@ -227,8 +228,10 @@ public:
     // 0, AnnualEnded false); a series under way keeps its year.
     void CloseOutput();
     // Remove the current folder's Error.lst, Warning.lst, while it is still
-    // the list this run wrote last, never another run's. Throw InOutError
-    // ("Access denied") when it cannot be removed.
+    // the list this run wrote last, never another run's; the list is
+    // forgotten either way. Throw InOutError with the cause and the list's
+    // full path when it cannot be removed (it stays); the sequence says so
+    // and goes on, as the run never depends on its lists.
     void RemoveOwnErrorList();
     void RemoveOwnWarningList();
     // The Error.lst of this run's last check stands in the folder.

@@ -5,9 +5,9 @@
 
 namespace {
 
-// A Save/run left by an exception (a list that cannot be removed, a folder
-// gone) leaves the run where the next Save/run can take its input again: a
-// run started but not computed is not started, a year computed is counted.
+// A Save/run left by an exception leaves the run where the next Save/run can
+// take its input again: a run started but not computed is not started, a
+// year computed is counted.
 class SequenceGuard {
 public:
     SequenceGuard() : exceptions_(std::uncaught_exceptions()) {}
@@ -36,6 +36,18 @@ private:
     int exceptions_;
 };
 
+// Removes a list this run wrote, unless the front end keeps the lists. The
+// run decides from what it holds itself, so a list that cannot be removed is
+// only said, once, and the Save/run goes on.
+void RemoveList(TRunFrontEnd& frontEnd, void (TModelRun::*remove)()) {
+    if (frontEnd.KeepsLists()) return;
+    try {
+        (ModelRun.*remove)();
+    } catch (const KorvaneError& e) {
+        frontEnd.ListNotRemoved(e);
+    }
+}
+
 }  // namespace
 
 void EndSeries(TRunFrontEnd& frontEnd) {
@@ -43,14 +55,7 @@ void EndSeries(TRunFrontEnd& frontEnd) {
     // A series' own list is closed and given; a closed one is another run's.
     ModelRun.EndSeries(text);
     frontEnd.TakeWarnings(text);
-    if (!frontEnd.KeepsLists()) {
-        try {
-            ModelRun.RemoveOwnWarningList();
-        } catch (const KorvaneError& e) {
-            // The series has its warnings; only the folder's copy of them stays.
-            frontEnd.ListNotRemoved(e);
-        }
-    }
+    RemoveList(frontEnd, &TModelRun::RemoveOwnWarningList);
     frontEnd.SeriesEnded();
 }
 
@@ -79,13 +84,13 @@ TSaveRunEnd SaveRun(TRunFrontEnd& frontEnd, const std::string& inputFile) {
         if (run.Step() == TRunStep::Checked) run.StartNotRun();
         return TSaveRunEnd::Failed;
     }
-    if (!frontEnd.KeepsLists()) run.RemoveOwnErrorList();
+    RemoveList(frontEnd, &TModelRun::RemoveOwnErrorList);
     if (check.errors) {
         // The files named after this input go, unless they hold a running
         // series' earlier years; so does the run's list with them.
         if (!run.SeriesPastFirstYear()) {
             run.RemoveFilesOfRefusedInput();
-            if (!frontEnd.KeepsLists()) run.RemoveOwnWarningList();
+            RemoveList(frontEnd, &TModelRun::RemoveOwnWarningList);
         }
         frontEnd.InputRefused(check);
         return TSaveRunEnd::InputErrors;
@@ -107,7 +112,7 @@ TSaveRunEnd SaveRun(TRunFrontEnd& frontEnd, const std::string& inputFile) {
     if (d.Ky == 0) {
         // A series keeps its warnings until it ends.
         if (!frontEnd.TakeWarnings(run.Warnings().Text())) return TSaveRunEnd::Failed;
-        if (!frontEnd.KeepsLists()) run.RemoveOwnWarningList();
+        RemoveList(frontEnd, &TModelRun::RemoveOwnWarningList);
     }
     frontEnd.RunEnds();
     if (!run.AnnualMode()) return TSaveRunEnd::RunDone;

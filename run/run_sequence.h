@@ -58,8 +58,9 @@ enum class TSaveRunEnd {
 };
 
 // One Save/run of `inputFile`, the data set in hand: a Ky switched to "no"
-// during a series ends the series first. Exceptions other than the run's own
-// failures (an input/output error of the lists' removal ...) go to the caller.
+// during a series ends the series first. A list that cannot be removed is
+// said (ListNotRemoved) and the Save/run goes on. Exceptions other than the
+// run's own failures go to the caller.
 TSaveRunEnd SaveRun(TRunFrontEnd& frontEnd, const std::string& inputFile);
 
 // Ends the series under way: its warnings to the front end, its list removed

@@ -21,8 +21,8 @@
 // OUT.bmp follows Save graph's name rules: its extension is replaced by
 // ".bmp", and a name with more than one dot is refused with the window's
 // message. The window's messages go to standard error. Exit status: 0 done,
-// 1 no graph made or a file that cannot be read, opened or written (its
-// message given, and no OUT.bmp), 3 when FILE.prn is not a group file (said
+// 1 no graph made (no data, or values or labels the graph refuses) or a file
+// that cannot be read, opened or written (its message given, and no OUT.bmp), 3 when FILE.prn is not a group file (said
 // on standard error, where the window says nothing), 2 for a wrong command
 // line, said before the usage (an OUT.bmp that names a folder, or has two
 // dots, among them).

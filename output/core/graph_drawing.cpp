@@ -4,6 +4,8 @@
 #include "output/core/graph_drawing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/core/errors.h"
@@ -132,17 +134,18 @@ NotApplicableRows NotApplicableOf(const GraphGroup& g) {
 
 class GraphPainter {
 public:
-    GraphPainter(const GraphGroup& g, const GraphScaling& s, Canvas& c, NotApplicableRows notApplicable)
-        : g_(g), s_(s), c_(c), notApplicable_(std::move(notApplicable)) {}
+    GraphPainter(const GraphGroup& g, const GraphScaling& s, Canvas& c, NotApplicableRows notApplicable,
+                 std::vector<PlacedText> valueLabels)
+        : g_(g), s_(s), c_(c), notApplicable_(std::move(notApplicable)), valueLabels_(std::move(valueLabels)) {}
 
-    void Draw(char sep) {
+    void Draw() {
         Background();
         Titles();
         // The ground of every text from here on, the labels' colour, the axes' pen.
         c_.SetBrushColour(kLabelGround);
         c_.SetFontColour(kMaroon);
         c_.SetPenColour(kBlue);
-        ValueAxisTicksAndLabels(sep);
+        ValueAxisTicksAndLabels();
         TimeAxis();
         GroupCurves();
         Axes();
@@ -176,15 +179,14 @@ private:
         c_.TextOut({120, y + 15}, g_.Title2);
     }
 
-    void ValueAxisTicksAndLabels(char sep) {
+    void ValueAxisTicksAndLabels() {
         const ValueAxis axis = DrawnValueAxis(g_, s_);
-        const std::vector<std::string> labels = ValueAxisLabels(axis, sep);
         std::size_t next = 0;
         for (std::int32_t k = axis.firstTick; k <= axis.intervals; ++k) {
             const std::int32_t y = Nearest(kPlotTop + static_cast<Extended>(kPlotHeight) * k / axis.intervals);
             Line({kPlotLeft, y}, {kPlotLeft - 4, y});
             if (k == axis.intervals && !axis.bottomLabel) continue;
-            const PlacedText label = PlaceValueLabel(labels.at(next++), sep, c_);
+            const PlacedText& label = valueLabels_.at(next++);
             // Centred on the tick.
             c_.TextOut({label.x, y - Nearest(c_.TextHeight(label.text) * 0.5L)}, label.text);
             texts_.valueLabels.push_back(label);
@@ -368,6 +370,7 @@ private:
     const GraphScaling& s_;
     Canvas& c_;
     const NotApplicableRows notApplicable_;
+    const std::vector<PlacedText> valueLabels_;  // placed before anything was drawn
     GraphTexts texts_;  // the value-axis labels, legends and year labels drawn
 };
 
@@ -441,33 +444,71 @@ ValueAxis DrawnValueAxis(const GraphGroup& g, const GraphScaling& s) {
     return axis;
 }
 
-std::vector<std::string> ValueAxisLabels(const ValueAxis& axis, char sep) {
-    std::vector<std::string> labels;
+namespace {
+
+// The values of the value-axis labels, from the top down.
+std::vector<double> LabelValues(const ValueAxis& axis) {
+    std::vector<double> values;
     const Extended step = static_cast<Extended>(axis.top - axis.bottom) / axis.intervals;
     for (std::int32_t k = axis.firstTick; k <= axis.intervals; ++k) {
         if (k == axis.intervals && !axis.bottomLabel) break;
-        const double value = Store(static_cast<Extended>(axis.top) - k * step);
-        labels.push_back(FormatFixed(value, axis.decimals + 2, axis.decimals, sep));
+        values.push_back(Store(static_cast<Extended>(axis.top) - k * step));
     }
+    return values;
+}
+
+// The texts ending 6 pixels left of the axis; nothing when one of them would
+// start left of the picture.
+std::optional<std::vector<PlacedText>> EndingLeftOfTheAxis(const std::vector<std::string>& texts, Canvas& canvas) {
+    std::vector<PlacedText> placed;
+    for (const std::string& text : texts) {
+        const std::int32_t width = canvas.TextWidth(text);
+        const std::int32_t x = kPlotLeft - 6 - width;
+        if (x < 0) return std::nullopt;
+        placed.push_back({0, x, width, text});
+    }
+    return placed;
+}
+
+}  // namespace
+
+std::vector<std::string> ValueAxisLabels(const ValueAxis& axis, char sep) {
+    std::vector<std::string> labels;
+    for (double value : LabelValues(axis)) labels.push_back(FormatFixed(value, axis.decimals + 2, axis.decimals, sep));
     return labels;
 }
 
-PlacedText PlaceValueLabel(const std::string& label, char sep, Canvas& canvas) {
-    // Ends 6 pixels left of the axis.
-    const auto placed = [&](const std::string& text) {
-        const std::int32_t width = canvas.TextWidth(text);
-        return PlacedText{0, kPlotLeft - 6 - width, width, text};
-    };
-    PlacedText at = placed(label);
-    if (at.x >= 0) return at;
-    // Cut at the picture's edge, a label would be read as another number.
-    const std::size_t point = label.find(sep);
-    if (point != std::string::npos && label.find_first_not_of('0', point + 1) == std::string::npos) {
-        at = placed(label.substr(0, point));
-        if (at.x >= 0) return at;
+std::optional<std::vector<PlacedText>> PlaceValueAxisLabels(const ValueAxis& axis, char sep, Canvas& canvas) {
+    const std::vector<std::string> fixed = ValueAxisLabels(axis, sep);
+    if (auto placed = EndingLeftOfTheAxis(fixed, canvas)) return placed;
+
+    // Whole numbers all: the same labels without their zero decimals.
+    std::vector<std::string> whole;
+    for (const std::string& label : fixed) {
+        const std::size_t point = label.find(sep);
+        if (point == std::string::npos || label.find_first_not_of('0', point + 1) != std::string::npos) break;
+        whole.push_back(label.substr(0, point));
     }
-    at.x = 0;
-    return at;
+    if (whole.size() == fixed.size())
+        if (auto placed = EndingLeftOfTheAxis(whole, canvas)) return placed;
+
+    // Exponents: as few mantissa decimals as keep every label within a tenth
+    // of an interval of its value, so that neighbours never read alike.
+    const std::vector<double> values = LabelValues(axis);
+    const Extended tolerance = static_cast<Extended>(axis.top - axis.bottom) / axis.intervals / 10;
+    constexpr int kMostMantissaDecimals = 14;
+    for (int decimals = 0; decimals <= kMostMantissaDecimals; ++decimals) {
+        std::vector<std::string> texts;
+        bool close = true;
+        for (double value : values) {
+            texts.push_back(FormatExponent(value, decimals, sep));
+            double read = 0;
+            close = close && TryTextToFloat(texts.back(), sep, read) && std::fabs(X(read) - X(value)) <= tolerance;
+        }
+        // More decimals only widen the labels.
+        if (close) return EndingLeftOfTheAxis(texts, canvas);
+    }
+    return std::nullopt;
 }
 
 std::string LegendText(GraphKey key, int column, std::int32_t factor) {
@@ -479,12 +520,60 @@ std::string LegendText(GraphKey key, int column, std::int32_t factor) {
     return name + IntToText(factor);
 }
 
+namespace {
+
+// The value of the largest size among the columns the scaling reads, as the
+// group holds it.
+double LargestValue(const GraphGroup& g) {
+    const int own = GraphColumnOfKey(g.Key);
+    double largest = 0;
+    for (int i = 1; i <= kGroupColumns; ++i) {
+        if (i > g.SeriesCount && i != own) continue;
+        if (!g.Present[i] && !(g.Key == GraphKey::Dw && i == 5)) continue;
+        for (double v : g.Series[i].Items())
+            if (std::fabs(v) > std::fabs(largest)) largest = v;
+    }
+    return largest;
+}
+
+std::string Refusal(const GraphGroup& g, const std::string& reason) {
+    return "The graph of \"" + g.FileName + "\" is not made: " + reason +
+           ". The values can be read in the group's table.";
+}
+
+}  // namespace
+
 bool DrawGraphPicture(GraphGroup& g, GraphScaling& s, Canvas& canvas, char decimalSeparator, GraphTexts* placed) {
     if (!GraphHasData(g)) return false;
     NotApplicableRows notApplicable = NotApplicableOf(g);
-    ScaleGraph(g, s);
-    GraphPainter painter(g, s, canvas, std::move(notApplicable));
-    painter.Draw(decimalSeparator);
+    // Refused with its reason before anything is drawn.
+    const std::string largest = FloatToText(LargestValue(g), decimalSeparator);
+    try {
+        ComputeGraphRanges(g, s);
+        ScaleGraphAxes(g, s);
+    } catch (const RangeError&) {
+        throw GraphRefusedError(Refusal(g, "its values reach " + largest +
+                                               ", beyond what its value axis can hold: the axis, which ends a tenth "
+                                               "above the largest value, runs between whole numbers from "
+                                               "-2147483648 to 2147483647"));
+    }
+    const ValueAxis axis = DrawnValueAxis(g, s);
+    const std::string axisRange = "from " + IntToText(axis.bottom) + " to " + IntToText(axis.top);
+    try {
+        MapGraphToPixels(g, s);
+    } catch (const RangeError&) {
+        // Only a fixed axis (percentages, rotation keys) leaves values so far outside it.
+        throw GraphRefusedError(Refusal(g, "its values reach " + largest + ", too far outside its value axis " +
+                                               axisRange + " to be drawn"));
+    }
+    // Measured in the face they are drawn in.
+    canvas.SetFontBold(true);
+    std::optional<std::vector<PlacedText>> labels = PlaceValueAxisLabels(axis, decimalSeparator, canvas);
+    if (!labels)
+        throw GraphRefusedError(Refusal(g, "the labels of its value axis " + axisRange +
+                                               " fit left of the axis in no form"));
+    GraphPainter painter(g, s, canvas, std::move(notApplicable), std::move(*labels));
+    painter.Draw();
     if (placed != nullptr) *placed = painter.TakeTexts();
     return true;
 }

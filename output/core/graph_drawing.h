@@ -4,12 +4,14 @@
 // labels and ticks, and the footer. The drawing scales its copy of the group
 // first (graph_scaling.h); nothing else calls the scaling.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "output/core/graph_group.h"
 #include "output/core/graph_scaling.h"
 #include "platform/core/canvas.h"
+#include "platform/core/errors.h"
 
 // The graph picture, in pixels.
 inline constexpr std::int32_t kGraphWidth = 747;
@@ -48,7 +50,7 @@ struct ValueAxis {
 ValueAxis DrawnValueAxis(const GraphGroup& group, const GraphScaling& s);
 
 // The value-axis labels in drawing order, from the top down, formatted with
-// `decimalSeparator`.
+// `decimalSeparator` and the axis' decimals, at least decimals + 2 characters.
 std::vector<std::string> ValueAxisLabels(const ValueAxis& axis, char decimalSeparator);
 
 // The legend of column i: its name, with "*" and the factor when that is above 1.
@@ -64,12 +66,25 @@ struct PlacedText {
     bool operator==(const PlacedText& other) const = default;
 };
 
-// A value-axis label as drawn on `canvas`, its top left's x and its width:
-// ending 6 pixels left of the axis where it fits in the picture so; one that
-// would start left of the picture loses its decimals where they are all
-// zeros, and where it still does not fit starts at the picture's left edge,
-// whole.
-PlacedText PlaceValueLabel(const std::string& label, char decimalSeparator, Canvas& canvas);
+// The value-axis labels as drawn on `canvas` in its current face, from the
+// top down, each ending 6 pixels left of the axis (x + width = 64), none
+// starting left of the picture. One form for the whole axis: the labels of
+// ValueAxisLabels where all of them fit; else, where every one of those has
+// only zeros for decimals, the same labels without them; else the exponent
+// form (FormatExponent) with the fewest mantissa decimals that put every
+// label within a tenth of an interval of its tick's value. Nothing when the
+// labels of that form do not fit either.
+std::optional<std::vector<PlacedText>> PlaceValueAxisLabels(const ValueAxis& axis, char decimalSeparator,
+                                                            Canvas& canvas);
+
+// A group whose graph cannot be drawn, refused before anything is drawn:
+// values beyond the whole numbers of the value axis or the pixel positions,
+// or value-axis labels that fit in no form. what() names the group's file
+// and the reason.
+class GraphRefusedError : public RangeError {
+public:
+    using RangeError::RangeError;
+};
 
 // The value-axis labels, the legends and the year labels drawn, in drawing
 // order (value-axis labels from the top down). A legend stands
@@ -87,7 +102,7 @@ struct GraphTexts {
 // Scales the group and draws its graph on a canvas of kGraphWidth x
 // kGraphHeight; `placed`, when given, receives the value-axis labels, the
 // legends and the year labels drawn. Returns false, without touching the canvas or the scaling state,
-// when GraphHasData is false. Throws RangeError when a value is too large
-// for the pixel arithmetic; the canvas may then be partly drawn.
+// when GraphHasData is false. Throws GraphRefusedError, with nothing drawn,
+// when the group's values or labels pass what the graph can draw.
 bool DrawGraphPicture(GraphGroup& group, GraphScaling& s, Canvas& canvas, char decimalSeparator,
                       GraphTexts* placed = nullptr);

@@ -156,6 +156,11 @@ void ScaleGraphAxes(GraphGroup& g, GraphScaling& s) {
                 s.SeriesMin[i] = Store(X(s.SeriesMin[i]) * f);
                 s.SeriesMax[i] = Store(X(s.SeriesMax[i]) * f);
             }
+            // The fixed axes below take the place of a band: a value far
+            // above one is drawn off the picture (or refused there), not
+            // reckoned into whole numbers it has no use for.
+            const bool fixedAxis = IsOneOf(g.Key, {GraphKey::FfA, GraphKey::A}) || (g.Key == GraphKey::Kr && i == 5);
+            if (fixedAxis) continue;
             ChooseBand(s, i);
             // Between 4 and 10 intervals; finer labels when the count changes.
             if (s.AxisTicks[i] > 10) {

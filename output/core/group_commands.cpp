@@ -40,11 +40,13 @@ std::string YearsText(const YearSpan& span) {
                                    : "years " + IntToText(span.first) + " to " + IntToText(span.last);
 }
 
-// A series adds each year to its result file, then to its frequency file: cut
-// short in between, one file holds a year the other lacks. Such files are
-// refused, with a message naming the short one; the files of a run in one go,
-// and files either of which cannot be read, are left to the readers as ever.
-// False after the message.
+// A series adds each year to its result file, then to its frequency file:
+// stopped in between (killed, or by a power cut), its frequency file lacks
+// that year; another program may leave them so too, or otherwise apart. Such
+// files are refused, with a message naming the short one and saying what the
+// difference tells, no more; the files of a run in one go, and files either
+// of which cannot be read, are left to the readers as ever. False after the
+// message.
 bool SeriesFilesAgree(const std::string& resultFile) {
     std::vector<std::string> res;
     std::vector<std::string> frq;
@@ -63,10 +65,17 @@ bool SeriesFilesAgree(const std::string& resultFile) {
     const std::string longFile = frqShort ? "the result file \"" + resultFile : "the frequency file \"" + frequencyFile;
     const YearSpan& shortSpan = frqShort ? inFrq : inRes;
     const YearSpan& longSpan = frqShort ? inRes : inFrq;
+    const std::string missing = IntToText(shortSpan.last + 1);
+    // Only a frequency file one year short is what the series itself may leave.
+    const std::string tells =
+        frqShort && inRes.last == inFrq.last + 1
+            ? ": the frequency file lacks year " + missing +
+                  ", as when the series stopped between its two additions of that year, or another program cut "
+                  "the file."
+            : ": the two files do not end at the same year, and a series never leaves them so: another program "
+              "has changed one of them.";
     ShowMessage("The " + shortFile + "\" holds " + YearsText(shortSpan) + ", " + longFile + "\" " +
-                YearsText(longSpan) + ": the series was cut short while it added year " +
-                IntToText(shortSpan.last + 1) +
-                ". Start the series again with Save/run to write both files anew.");
+                YearsText(longSpan) + tells + " Start the series again with Save/run to write both files anew.");
     return false;
 }
 

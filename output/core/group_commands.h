@@ -34,8 +34,9 @@ std::string ResultFileOf(const std::string& shownFile);
 // (FileName names the result file again afterwards). `memo` receives the
 // lines to show. A file that holds no season block gives a message naming it
 // and Failed; so do a series' result and frequency files that do not end at
-// the same year (a series cut short between its two additions of a year),
-// with a message naming the file that is short.
+// the same year (a series stopped between its two additions of a year, or
+// files another program changed), with a message naming the file that is
+// short and what the difference tells.
 GroupGoOutcome RunGroupCategory(TDataMod& dm, int category, const std::string& shownFile,
                                 std::vector<std::string>& memo);
 

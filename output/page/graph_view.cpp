@@ -1,7 +1,8 @@
 // See graph: the group in hand drawn on a fresh picture of the Graphics page.
-// The drawing works on a copy of the group; the decisions on missing data
-// come before anything is drawn, so a graph not made leaves the picture, the
-// page and Save graph as they were.
+// The drawing works on a copy of the group; the decisions on missing data,
+// and on values and labels the graph cannot take, come before anything is
+// drawn, so a graph not made leaves the picture, the page and Save graph as
+// they were.
 #include <QPixmap>
 
 #include "dataset/datamod.h"
@@ -33,7 +34,14 @@ void TMainForm::DrawGraph() {
     // Every drawing on a fresh bitmap, also after a picture of another kind
     // or size was opened.
     ImageCanvas canvas(kGraphWidth, kGraphHeight);
-    DrawGraphPicture(group, GraphScale, canvas, DecimalSeparator());
+    try {
+        DrawGraphPicture(group, GraphScale, canvas, DecimalSeparator());
+    } catch (const GraphRefusedError& e) {
+        // Refused before anything was drawn: the picture stays as it was.
+        GraphNotMade = true;
+        ShowMessage(e.what());
+        return;
+    }
     // Durations of 0 (a group of year 0 only) stay filled in in the group's time frame.
     for (int season = 1; season <= group.Ns; ++season) DataMod.GroupTs[season] = group.Ts[season];
 

@@ -309,6 +309,16 @@ std::string FloatToTextWithin(double value, int width, char sep) {
     return last;
 }
 
+std::string FormatExponent(double value, int decimals, char sep) {
+    RequireFinite(value);
+    if (decimals < 0 || decimals >= Significand::kMaxCount) throw RangeError();
+    if (value == 0.0) return "0";
+    // Trailing zeros are kept: every label of an axis shows as many decimals.
+    const Significand sig = RoundSignificant(value, decimals + 1);
+    return ExponentLayout(value < 0, std::string_view(sig.digits, static_cast<std::size_t>(sig.count)), sig.exponent,
+                          sep);
+}
+
 std::string IntToText(std::int64_t value) { return std::to_string(value); }
 
 bool TryTextToFloat(std::string_view text, char sep, double& out) {

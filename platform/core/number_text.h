@@ -35,6 +35,13 @@ std::string FloatToText(double value, char sep);
 // that cannot be written within `width` at all gives its one-digit exponent form.
 std::string FloatToTextWithin(double value, int width, char sep);
 
+// The exponent form with a fixed number of mantissa decimals: one digit, the
+// separator and `decimals` digits (none without decimals), "E" and the
+// exponent without padding or plus sign, e.g. "2.42E7", "-9.68E6", "3E9".
+// Ties of the binary value round away from zero; 9.996 with one decimal gives
+// "1.0E1". Zero, of either sign, gives "0". `decimals` runs from 0 to 14.
+std::string FormatExponent(double value, int decimals, char sep);
+
 // Integer as text, no padding.
 std::string IntToText(std::int64_t value);
 

@@ -11,6 +11,8 @@ bool FromStat(const struct stat& st, FileIdentity& identity) {
     identity.size = static_cast<long long>(st.st_size);
     identity.changeSeconds = static_cast<long long>(st.st_ctim.tv_sec);
     identity.changeNanoseconds = static_cast<long long>(st.st_ctim.tv_nsec);
+    identity.modifySeconds = static_cast<long long>(st.st_mtim.tv_sec);
+    identity.modifyNanoseconds = static_cast<long long>(st.st_mtim.tv_nsec);
     return true;
 }
 

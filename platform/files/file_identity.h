@@ -12,6 +12,8 @@ struct FileIdentity {
     long long size = -1;  // bytes; -1: nothing recorded
     long long changeSeconds = 0;      // change time (st_ctim)
     long long changeNanoseconds = 0;
+    long long modifySeconds = 0;      // modification time (st_mtim), which a rename keeps
+    long long modifyNanoseconds = 0;
     bool Known() const { return size >= 0; }
     bool operator==(const FileIdentity&) const = default;
 };

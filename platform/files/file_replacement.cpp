@@ -135,6 +135,91 @@ void RemoveWhenStale(const std::string& path, pid_t owner, const std::string* pu
     ::close(fd);
 }
 
+// Whether `now` is the file `own` records, but for its change time, which a
+// move aside and back moves: the same file, of that length, last written then.
+bool SameButMoved(const FileIdentity& now, const FileIdentity& own) {
+    return now.device == own.device && now.inode == own.inode && now.size == own.size &&
+           now.modifySeconds == own.modifySeconds && now.modifyNanoseconds == own.modifyNanoseconds;
+}
+
+// Removes the file at `target`, open as `fd` and found to be the one `now`
+// identifies, through a name of this process's own; closes `fd`.
+OwnRemoval MoveAsideAndRemove(const std::string& target, int fd, const FileIdentity& now) {
+    // Locked while it stands aside, as a temporary is, so that a run on
+    // another machine, to which this process's number means nothing, leaves
+    // it alone. Shared: the descriptor is open for reading only, which a
+    // network folder's exclusive lock refuses; it still excludes the
+    // exclusive lock a stale file's remover takes.
+    (void)::flock(fd, LOCK_SH | LOCK_NB);
+    // Safe order: a crash at any step leaves another run's list under its name or aside, where the next run finds it.
+    const std::string aside = TemporaryName(target, kAsideEnd);
+    if (std::rename(target.c_str(), aside.c_str()) != 0) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        return err == ENOENT ? OwnRemoval::NotOwn : OwnRemoval::Failed;
+    }
+    // What was moved is the file looked at when it has its number (the move
+    // itself changes the change time); a link put there meanwhile is not.
+    struct stat moved {};
+    const bool same = ::lstat(aside.c_str(), &moved) == 0 && S_ISREG(moved.st_mode) &&
+                      static_cast<unsigned long long>(moved.st_dev) == now.device &&
+                      static_cast<unsigned long long>(moved.st_ino) == now.inode;
+    OwnRemoval removal = OwnRemoval::NotOwn;
+    int err = 0;
+    if (same) {
+        if (::unlink(aside.c_str()) == 0) {
+            removal = OwnRemoval::Removed;
+        } else if (errno != ENOENT) {
+            err = errno;
+            (void)PutBackUnlessTaken(aside, target);
+            removal = OwnRemoval::Failed;
+        }
+        // ENOENT: another run's writer took it for a dead run's and put it
+        // back, or gave it up to a newer list there; what stands under the
+        // name now is left alone.
+    } else if (!PutBackUnlessTaken(aside, target) && errno == EEXIST) {
+        // Another program's file landed between the look and the move: it
+        // goes back, unless a newer one has taken the name since, which then replaces it.
+        (void)::unlink(aside.c_str());
+    }
+    ::close(fd);
+    errno = err;
+    return removal;
+}
+
+// Two removals at once: another process may hold this process's list moved
+// aside, having looked at the name while its own list stood there just
+// before this one's landed. The list is taken from there; that process then
+// finds its file aside gone and leaves the name alone. NotOwn: no file aside
+// is this list, or it went back under the name meanwhile.
+OwnRemoval RemoveFromAnothersAside(const std::string& target, const FileIdentity& own) {
+    const std::string folder = FileFolder(target);
+    const std::string name = FileNamePart(target);
+    std::string found;
+    if (DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const auto mover = TemporaryOwner(entry->d_name, name, kAsideEnd);
+            if (!mover || *mover == ::getpid()) continue;
+            const std::string path = folder + entry->d_name;
+            const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (fd < 0) continue;
+            FileIdentity aside;
+            const bool recorded = IdentityOfOpen(fd, aside) && SameButMoved(aside, own);
+            ::close(fd);
+            if (recorded) {
+                found = path;
+                break;
+            }
+        }
+        ::closedir(dir);
+    }
+    // The private name is never given again: it holds this list or nothing.
+    if (found.empty()) return OwnRemoval::NotOwn;
+    if (::unlink(found.c_str()) == 0) return OwnRemoval::Removed;
+    return errno == ENOENT ? OwnRemoval::NotOwn : OwnRemoval::Failed;
+}
+
 }  // namespace
 
 std::string ReplacementTarget(const std::string& path) {
@@ -220,39 +305,27 @@ OwnRemoval RemoveIfStillOwn(const std::string& path, const FileIdentity& own) {
     if (!own.Known()) return OwnRemoval::NotOwn;
     // A signal waits till the file moved aside is gone or back, lest another run's list stay under a private name.
     const SignalsHeldBack held;
-    RemoveStaleTemporaries(path);
-    // Held open, the file looked at keeps its number: no other file can take it meanwhile.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return OwnRemoval::NotOwn;
-    FileIdentity now;
-    if (!IdentityOfOpen(fd, now) || !(now == own)) {
-        ::close(fd);
-        return OwnRemoval::NotOwn;
+    // The file the writer wrote: under a link, the one it leads to; the link stays a link.
+    const std::string target = ReplacementTarget(path);
+    RemoveStaleTemporaries(target);
+    // A second look, should another removal have held the list aside during
+    // the first; it may have put it back since, which moved its change time.
+    for (int look = 0; look < 2; ++look) {
+        // Held open, the file looked at keeps its number: no other file can take it meanwhile.
+        const int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        FileIdentity now;
+        if (fd >= 0 && IdentityOfOpen(fd, now) && (now == own || (look > 0 && SameButMoved(now, own)))) {
+            return MoveAsideAndRemove(target, fd, now);
+        }
+        if (fd >= 0) ::close(fd);
+        const OwnRemoval aside = RemoveFromAnothersAside(target, own);
+        if (aside != OwnRemoval::NotOwn) return aside;
     }
-    // Safe order: a crash at any step leaves another run's list under its name or aside, where the next run finds it.
-    const std::string aside = TemporaryName(path, kAsideEnd);
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        const int err = errno;
-        ::close(fd);
-        errno = err;
-        return err == ENOENT ? OwnRemoval::NotOwn : OwnRemoval::Failed;
-    }
-    // What was moved is the file looked at when it has its number (the move
-    // itself changes the change time).
-    struct stat moved {};
-    const bool same = ::stat(aside.c_str(), &moved) == 0 &&
-                      static_cast<unsigned long long>(moved.st_dev) == now.device &&
-                      static_cast<unsigned long long>(moved.st_ino) == now.inode;
-    ::close(fd);
-    if (same) {
-        if (::unlink(aside.c_str()) == 0) return OwnRemoval::Removed;
-        const int err = errno;
-        (void)PutBackUnlessTaken(aside, path);
-        errno = err;
-        return OwnRemoval::Failed;
-    }
-    // Another program's file landed between the look and the move: it goes
-    // back, unless a newer one has taken the name since, which then replaces it.
-    if (!PutBackUnlessTaken(aside, path) && errno == EEXIST) (void)::unlink(aside.c_str());
     return OwnRemoval::NotOwn;
 }
+
+std::string NameBeside(const std::string& target, const std::string& tail) {
+    return FileFolder(target) + TemporaryStem(FileNamePart(target), tail.size()) + tail;
+}
+
+bool RenameUnlessTaken(const std::string& from, const std::string& to) { return PutBackUnlessTaken(from, to); }

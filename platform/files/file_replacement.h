@@ -34,9 +34,10 @@ int CreateTemporaryBeside(const std::string& target, std::string& temporary);
 // on this machine and that no open holds locked (where the file system has no
 // locks, the number alone decides). Never a live run's file, nor another
 // name's, nor anything but a regular file (a link is not followed). A file
-// such a process had moved aside in RemoveIfStillOwn ("<name>.<pid>-<n>.aside")
-// is put back under the name instead, unless a file stands there, and removed
-// then. Quiet: a file that cannot be removed stays, and errno is kept.
+// such a process had moved aside in RemoveIfStillOwn ("<name>.<pid>-<n>.aside",
+// locked as a temporary is while it stands there) is put back under the name
+// instead, unless a file stands there, and removed then. Quiet: a file that
+// cannot be removed stays, and errno is kept.
 void RemoveStaleTemporaries(const std::string& target);
 
 // Flushes the file's data to the disk (fsync), so that a power cut after the
@@ -52,14 +53,32 @@ bool PutInPlace(const std::string& temporary, const std::string& target);
 
 enum class OwnRemoval { Removed, NotOwn, Failed };
 
-// Removes the file `path` names while it is still the file `own` records (the
-// same file, of that length and change time), and never one that another
-// program puts under the name meanwhile: the file is moved to a name of this
-// process's own ("<name>.<pid>-<n>.aside") and removed only when what was
-// moved is the file looked at; another one goes back under the name unless a
-// newer one has taken it since, which then stays (the one moved is removed,
-// as the newer one would have replaced it). NotOwn: the name stood for
-// another file, or for none, and nothing of this process's was removed;
-// Failed, with errno set: the file could not be moved or removed, and stays
-// under its name. The three signals are held back meanwhile.
+// Removes the file `path` names (under a link, the file it leads to, as a
+// replacement writes it; the link stays) while it is still the file `own`
+// records (the same file, of that length and change time), and never one
+// that another program puts under the name meanwhile: the file is moved to a
+// name of this process's own ("<name>.<pid>-<n>.aside"), locked there as a
+// temporary is, and removed only when what was moved is the file looked at;
+// another one goes back under the name unless a newer one has taken it since,
+// which then stays (the one moved is removed, as the newer one would have
+// replaced it). Where the name stands for no file or another one, the file
+// may be held aside by another process's removal at that moment: it is taken
+// from there, and the name looked at once more. NotOwn: the name stood for
+// another file, or for none, and nothing of this process's was removed; also
+// when the file moved aside was taken meanwhile by another run's writer (a
+// run on another machine, without locks, that took this process for dead),
+// whatever it left under the name then staying. Failed, with errno set: the
+// file could not be moved or removed, and stays under its name. The three
+// signals are held back meanwhile.
 OwnRemoval RemoveIfStillOwn(const std::string& path, const FileIdentity& own);
+
+// The name beside `target` made of its name and `tail` (".lock", or
+// ".<pid>-<n>.tmp"), cut and marked with a digest of the whole name as the
+// temporaries' names are when too long for a folder entry.
+std::string NameBeside(const std::string& target, const std::string& tail);
+
+// Renames `from` to `to` while no file stands there; false with errno EEXIST
+// when one does. Without RENAME_NOREPLACE and without hard links (an NFS
+// client without them) the name is looked at first, and a file landing in
+// between is the one replaced.
+bool RenameUnlessTaken(const std::string& from, const std::string& to);

@@ -24,7 +24,10 @@ void TRunFiles::Open(const std::string& base, bool append) {
     Frq.Open(ChangeExtension(base, ".frq"), mode, append ? frqSeries_ : FileIdentity{});
 }
 
-void TRunFiles::RemoveNamed(const std::string& base) {
+std::string TRunFiles::TurnName(const std::string& base) { return ChangeExtension(base, ".res"); }
+
+void TRunFiles::RemoveNamed(const std::string& base) const {
+    const CommitTurn turn(TurnName(base), turnWait);
     for (const char* ext : {".trf", ".frq", ".res"}) {
         const std::string path = ChangeExtension(base, ext);
         // A file that stays ends the command with "Access denied".

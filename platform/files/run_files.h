@@ -4,11 +4,13 @@
 // whole beside the earlier files of that name; a later year of a series adds
 // its blocks to the series' files in one write each, after the year is
 // computed, and only to the files the series itself wrote.
+#include <chrono>
 #include <optional>
 #include <string>
 
 #include "platform/core/errors.h"
 
+#include "platform/files/commit_turn.h"
 #include "platform/files/file_identity.h"
 #include "platform/files/text_file.h"
 
@@ -42,11 +44,17 @@ public:
     // the files are complete and before any is put in place (the warning
     // list is written beside its name then); the list takes its name last,
     // with the run's files, so that an undone run leaves no list of its own.
-    // Throws InOutError (the files undone).
+    // The removals and renames wait for the name's turn (CommitTurn), so that
+    // another run's commit of the name is never mixed in: a series' year
+    // takes it before its additions, which with its marker are its commit.
+    // Throws InOutError, CommitTurnTimeout (the files undone).
     template <typename Before>
     void Commit(Before beforeCommit) {
+        std::optional<CommitTurn> turn;
+        if (append_) turn.emplace(TurnName(base_), turnWait);
         FinishAll();
         beforeCommit();
+        if (!turn) turn.emplace(TurnName(base_), turnWait);
         PutInPlace();
     }
     // Undoes what the call wrote, quietly: files written whole are removed
@@ -55,11 +63,17 @@ public:
 
     // The result, frequency and marker files named after `base` go, the
     // marker first: a refused input leaves none of an earlier run's beside it.
-    static void RemoveNamed(const std::string& base);
+    // In the name's turn, as a commit of no files. Throws InOutError,
+    // CommitTurnTimeout (nothing removed).
+    void RemoveNamed(const std::string& base) const;
+    // How long a commit waits for another run's commit of its name.
+    std::chrono::milliseconds turnWait = CommitTurn::kWait;
     // A new series, or none: no file is the series' own any more.
     void ForgetSeries() { resSeries_ = frqSeries_ = {}; }
 
 private:
+    // The result file's path, which names the turn of the call's files.
+    static std::string TurnName(const std::string& base);
     // The series' files as its last completed year left them (unknown outside a series).
     FileIdentity resSeries_, frqSeries_;
     void FinishAll();

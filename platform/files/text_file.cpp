@@ -21,6 +21,12 @@ bool IsFolder(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// No file stands under the name (deleted, or renamed away).
+bool NameLeadsNowhere(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
 }  // namespace
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -64,10 +70,16 @@ static bool ReadWhole(const std::string& path, std::string& text, int& err) {
 }
 
 bool TryReadFileBytes(const std::string& path, std::string& bytes) {
+    IoCause ignored = IoCause::FileNotFound;
+    return TryReadFileBytes(path, bytes, ignored);
+}
+
+bool TryReadFileBytes(const std::string& path, std::string& bytes, IoCause& cause) {
     std::string text;
     int err = 0;
     if (!ReadWhole(path, text, err)) {
         if (err == EIO) throw InOutError(IoCause::DiskReadError, path);
+        cause = InOutError::CauseFromErrno(err, false);
         return false;
     }
     bytes = std::move(text);
@@ -112,6 +124,9 @@ void TextWriter::Open(const std::string& path, Mode mode, const FileIdentity& ex
                 if (expected.Known()) throw FileChangedError(path, FileChangedError::Kind::Gone);
                 Fail(ENOENT);
             }
+            // A file made read-only has a new change time too: it is said to
+            // be unwritable, the true cause, rather than changed.
+            if (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) Fail(errno);
             // Refused before anything is computed or written: a series' other file, still its own, is not touched.
             if (expected.Known() && !(now == expected)) throw FileChangedError(path);
             expected_ = expected;
@@ -203,10 +218,19 @@ void TextWriter::Flush() {
 
 void TextWriter::AppendHeld() {
     appending_ = false;
+    // Open for reading too, so that the addition can be read back once
+    // written; a file the user may add to but not read is added to unread.
+    bool readable = true;
     int fd;
     do {
-        fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        fd = ::open(path_.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == EACCES) {
+        readable = false;
+        do {
+            fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        } while (fd < 0 && errno == EINTR);
+    }
     if (fd < 0) {
         if (errno == ENOENT && expected_.Known()) {
             Drop();
@@ -234,16 +258,43 @@ void TextWriter::AppendHeld() {
     const off_t end = ::lseek(fd, 0, SEEK_CUR);
     if (end < 0 || !SyncToDisk(fd) || !IdentityOfOpen(fd, written_)) Fail(errno);
     if (!expected_.Known()) return;
-    // A file put under the name between the open and the write did not get the addition.
+    // A file put under the name between the open and the write did not get
+    // the addition; a name that leads nowhere now lost its file meanwhile.
     FileIdentity named;
     if (!IdentityOfPath(path_, named) || named.device != written_.device || named.inode != written_.inode) {
+        const bool gone = NameLeadsNowhere(path_);
         TakeOutAddition(end, text.size());
-        throw FileChangedError(path_, FileChangedError::Kind::ReplacedWhileWritten);
+        throw FileChangedError(path_, gone ? FileChangedError::Kind::GoneWhileWritten
+                                           : FileChangedError::Kind::ReplacedWhileWritten);
     }
     // Cut or added to by another program around the write: the addition does
-    // not follow the year before as the series left it. (An overwrite of the
-    // same length in that instant stays unseen.)
+    // not follow the year before as the series left it.
     if (written_.size != startLength_ + static_cast<long long>(text.size()) || end != written_.size) {
+        TakeOutAddition(end, text.size());
+        written_ = {};  // the file is as another program left it, not the series
+        throw FileChangedError(path_, FileChangedError::Kind::ChangedWhileWritten);
+    }
+    // Overwritten in place, at the same length, while it was written: the
+    // addition no longer reads as written. Read after the identity was taken,
+    // so that a change after the read moves the change time the next year
+    // compares. (An overwrite of the earlier years' bytes that keeps the
+    // length, before the identity was taken, stays unseen.)
+    if (!readable) return;
+    const off_t start = end - static_cast<off_t>(text.size());  // where the addition landed
+    std::string back(text.size(), '\0');
+    std::size_t done = 0;
+    while (done < back.size()) {
+        const ssize_t n = ::pread(fd, back.data() + done, back.size() - done, start + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            CutBack();
+            throw InOutError(InOutError::CauseFromErrno(err, false), path_);
+        }
+        if (n == 0) break;  // cut since
+        done += static_cast<std::size_t>(n);
+    }
+    if (done != back.size() || back != text) {
         TakeOutAddition(end, text.size());
         written_ = {};  // the file is as another program left it, not the series
         throw FileChangedError(path_, FileChangedError::Kind::ChangedWhileWritten);

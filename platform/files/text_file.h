@@ -19,18 +19,21 @@ bool TryReadTextLines(const std::string& path, std::vector<std::string>& lines);
 // Reads the whole file as bytes. Returns false when it cannot be opened (a
 // folder counts as such); throws InOutError when reading fails once it is open.
 bool TryReadFileBytes(const std::string& path, std::string& bytes);
+// The same, giving the system's cause when it cannot be opened (a file the
+// user may not read: Access denied; a folder: Access denied).
+bool TryReadFileBytes(const std::string& path, std::string& bytes, IoCause& cause);
 
 // Splits a text into lines at CR LF, LF or a lone CR.
 std::vector<std::string> SplitLines(const std::string& text);
 
 // An append that found its file no longer the one recorded: another program
-// replaced or changed it, or it is gone (nothing was written); or the name led
-// to another file once the addition was written, or another program cut the
-// file or added to it while the addition was written (the addition was taken
-// out again).
+// replaced or changed it, or it is gone (nothing was written); or, once the
+// addition was written, the name led to another file or to none, or another
+// program had cut the file, added to it or overwritten the addition while it
+// was written (the addition was taken out again).
 class FileChangedError : public KorvaneError {
 public:
-    enum class Kind { Changed, Gone, ReplacedWhileWritten, ChangedWhileWritten };
+    enum class Kind { Changed, Gone, ReplacedWhileWritten, GoneWhileWritten, ChangedWhileWritten };
     explicit FileChangedError(const std::string& path, Kind kind = Kind::Changed)
         : KorvaneError(TextFor(path, kind)), path_(path), kind_(kind) {}
     const std::string& Path() const { return path_; }
@@ -43,6 +46,8 @@ private:
                 return "The file " + path + " was deleted or renamed by another program.";
             case Kind::ReplacedWhileWritten:
                 return "The file " + path + " was replaced by another program while it was written.";
+            case Kind::GoneWhileWritten:
+                return "The file " + path + " was deleted or renamed by another program while it was written.";
             case Kind::ChangedWhileWritten:
                 return "The file " + path + " was changed by another program while it was written.";
             case Kind::Changed:
@@ -57,18 +62,21 @@ private:
 // A text file open for writing. Throws InOutError on every failure, also a
 // full disk found when the file is finished.
 //   Create writes the file in place (created, or truncated);
-//   Append adds to an existing file ("File not found" otherwise). What is
+//   Append adds to an existing file ("File not found" otherwise; "Access
+//     denied" for one the user may not write, whatever its identity). What is
 //     written is kept in memory and added in one write when the file is
 //     finished, so a process killed meanwhile adds nothing and a kill can
 //     never leave a cut addition. Given an identity, the file must still be
 //     that one (the same file, of the recorded length and change time), both
 //     when it is opened and right before the write: otherwise
 //     FileChangedError and nothing is written; once written, the name must
-//     still lead to the file written, and the file's length must be the
-//     length found right before the write plus the addition, with the
-//     addition at its end: otherwise the addition is taken out again and
-//     FileChangedError tells so (an overwrite of the same length by another
-//     program during the write stays unseen). Until it is committed, the
+//     still lead to the file written, the file's length must be the length
+//     found right before the write plus the addition, with the addition at
+//     its end, and the addition must read back as written: otherwise the
+//     addition is taken out again and FileChangedError tells so (an
+//     overwrite of the earlier bytes that keeps the length, by another
+//     program during the write, stays unseen; so does any overwrite in a
+//     file this user may add to but not read). Until it is committed, the
 //     addition can be cut off again;
 //   Replace writes a temporary file beside the target, flushed to the disk
 //     and put in place only when the file is complete: a failure leaves the

@@ -60,8 +60,10 @@ bool LoadGraphPicture(const std::string& path, QImage& picture, std::string& err
     }
     std::string bytes;
     try {
-        if (!TryReadFileBytes(path, bytes)) {
-            error = LoadFailure(path, IoCauseText(IoCause::FileNotFound));
+        // What the system said: a file the user may not read is there all the same.
+        IoCause cause = IoCause::FileNotFound;
+        if (!TryReadFileBytes(path, bytes, cause)) {
+            error = LoadFailure(path, IoCauseText(cause));
             return false;
         }
     } catch (const InOutError& e) {

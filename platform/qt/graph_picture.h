@@ -8,12 +8,14 @@
 #include <QImage>
 
 // Loads the picture whole. False with 'The picture "P" could not be opened:
-// REASON.' ("unknown picture file extension (.xyz)", "bitmap image is not
-// valid", "bitmap image is cut short, ...", a JPEG header that declares a
-// picture beyond the decoder's bounds, libjpeg's reason ...), for bitmaps and
-// JPEG pictures alike; `picture` is then unchanged. A file of an unknown
-// extension, or whose first bytes are not those of the kind its extension
-// names (a PNG picture renamed .jpg), is told which kinds open.
+// REASON.' (the system's cause for a file it cannot open, such as "access
+// denied" for one the user may not read; "unknown picture file extension
+// (.xyz)", "bitmap image is not valid", "bitmap image is cut short, ...", a
+// JPEG header that declares a picture beyond the decoder's bounds, libjpeg's
+// reason ...), for bitmaps and JPEG pictures alike; `picture` is then
+// unchanged. A file of an unknown extension, or whose first bytes are not
+// those of the kind its extension names (a PNG picture renamed .jpg), is told
+// which kinds open.
 bool LoadGraphPicture(const std::string& path, QImage& picture, std::string& error);
 
 // Writes the picture as a 24-bit Windows bitmap, replacing the file only

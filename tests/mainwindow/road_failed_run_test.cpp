@@ -2,7 +2,8 @@
 // window says that the run failed, the earlier files of that name stay as they
 // were and the Output tab shows no earlier result as this run's; in a series
 // the failed year is computed again by the next Save/run, and the series ends
-// with the files of a series that never failed.
+// with the files of a series that never failed. A run denied its result file
+// says what stands in the way.
 #include "tests/mainwindow/road_fixture.h"
 #include "tests/support/file_size_limit.h"
 
@@ -79,6 +80,21 @@ TEST_F(RoadTest, AFailedRunsWarningsAreShownByTheNextRunThatCompletes) {
     const std::vector<std::string> shown = Memo(WarningForm->WarningMemo);
     EXPECT_TRUE(Contains(shown, " THE FOLLOWING RUNTIME WARNINGS ARE GIVEN:"));
     EXPECT_TRUE(Contains(shown, " The drainage re-use (DRR) is reduced to equal the drainage."));
+}
+
+// A folder under the result file's name: the cause says what to do about it,
+// before the window's word on the run.
+TEST_F(RoadTest, ARunDeniedItsResultFileByAFolderSaysWhatToDo) {
+    OpenInput(Example("annual_no_drains.inp"));
+    std::filesystem::create_directory(Data("run.res"));
+    services.Answer({true});
+    SaveRun(Data("run"));
+    ASSERT_GE(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[services.messages.size() - 2],
+              "Access denied: \"" + Data("run.res") +
+                  "\". A folder stands under that name: remove or rename the folder to use that name again.");
+    EXPECT_EQ(Last(services.messages), RunFailed(Data("run.INP")));
+    EXPECT_TRUE(std::filesystem::is_directory(Data("run.res")));
 }
 
 TEST_F(RoadTest, AFailedYearOfASeriesIsComputedAgainByTheNextSaveRun) {

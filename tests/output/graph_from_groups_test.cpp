@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "output/core/graph_drawing.h"
 #include "output/core/graph_group.h"
@@ -81,6 +82,95 @@ TEST_F(WideLabelsWindowAndTool, EveryLabelIsShownWhole) {
     const int rc = tool.Wait("korvane-graph on the group file to end");
     ASSERT_TRUE(rc != -1 && WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << rc;
     EXPECT_EQ(Bytes(Data("window.bmp")), Bytes(Data("tool.bmp")));
+#endif
+}
+
+class WideGroupFiles : public GraphFromGroupsTest, public ::testing::WithParamInterface<WideFileCase> {};
+
+// The form of a label: "F" and its decimals, or "E" and its mantissa decimals.
+std::string FormOf(const std::string& label) {
+    const std::size_t e = label.find('E');
+    const std::size_t point = label.find_first_of(".,");
+    const std::size_t end = e == std::string::npos ? label.size() : e;
+    const std::size_t decimals = point == std::string::npos ? 0 : end - point - 1;
+    std::string form(1, e == std::string::npos ? 'F' : 'E');
+    form += std::to_string(decimals);
+    return form;
+}
+
+// Group file, then See graph, in the graph's own face: the labels of an axis
+// in one form (a zero aside), each ending 6 pixels left of the axis, none
+// reaching the ticks or starting left of the picture; the window's bitmap is
+// the tool's.
+TEST_P(WideGroupFiles, LabelsOfOneFormEndLeftOfTheAxis) {
+    const WideFileCase& c = GetParam();
+    std::ofstream(Data("wide.prn"), std::ios::binary) << c.file();
+    dialogs.Choose(Data("wide.prn"));
+    MainForm->GroupOpen->trigger();
+    MainForm->ViewGraph_Button->click();
+    ASSERT_TRUE(services.messages.empty()) << Last(services.messages);
+    ASSERT_EQ(CurrentPage(), MainForm->Graphics_TabSheet);
+    SaveShot(MainForm->GraphImage, "graph");
+
+    GraphGroup g = CopyGroupInHand(DataMod, SeriesPresent);
+    ImageCanvas canvas(kGraphWidth, kGraphHeight);
+    GraphScaling s;
+    GraphTexts placed;
+    ASSERT_TRUE(DrawGraphPicture(g, s, canvas, DecimalSeparator(), &placed));
+    std::vector<std::string> texts;
+    std::set<std::string> forms;
+    for (const PlacedText& label : placed.valueLabels) {
+        SCOPED_TRACE(label.text);
+        texts.push_back(label.text);
+        if (label.text != "0") forms.insert(FormOf(label.text));
+        EXPECT_GE(label.x, 0);
+        EXPECT_EQ(label.x + label.width, 64);
+        EXPECT_EQ(label.width, canvas.TextWidth(label.text));
+    }
+    EXPECT_EQ(texts, c.labels);
+    EXPECT_EQ(forms.size(), 1u);
+#ifdef KORVANE_GRAPH_TOOL
+    SaveGraphAs(Data("window.bmp"));
+    ProgramStart start;
+    start.arguments = {KORVANE_GRAPH_TOOL, Data("wide.prn"), Data("tool.bmp")};
+    HeldProcess tool(start);
+    const int rc = tool.Wait("korvane-graph on the group file to end");
+    ASSERT_TRUE(rc != -1 && WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << rc;
+    EXPECT_EQ(Bytes(Data("window.bmp")), Bytes(Data("tool.bmp")));
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Graph, WideGroupFiles, ::testing::ValuesIn(WideFileCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Salt storage reaching 2 billion: refused before anything is drawn, in the
+// window after Group file and in the tool, with the file and the reason.
+TEST_F(GraphFromGroupsTest, AGroupPastWhatTheGraphCanDrawIsRefused) {
+    OpenResult("year_by_year");
+    Go(1);
+    MainForm->ViewGraph_Button->click();
+    const QImage drawn = MainForm->GraphPicture;
+    std::ofstream(Data("zs.prn"), std::ios::binary) << TooLargeSaltGroupFile();
+    dialogs.Choose(Data("zs.prn"));
+    MainForm->GroupOpen->trigger();
+    ASSERT_EQ(CurrentPage(), MainForm->Output_TabSheet);
+    services.messages.clear();
+    MainForm->ViewGraph_Button->click();
+    const std::string message = TooLargeSaltMessage(Data("zs.prn"));
+    EXPECT_EQ(services.messages, (std::vector<std::string>{message}));
+    EXPECT_EQ(CurrentPage(), MainForm->Output_TabSheet);
+    EXPECT_EQ(MainForm->GraphPicture, drawn);
+    EXPECT_FALSE(MainForm->GraphNotMade);
+#ifdef KORVANE_GRAPH_TOOL
+    ProgramStart start;
+    start.arguments = {KORVANE_GRAPH_TOOL, Data("zs.prn"), Data("zs.bmp")};
+    start.errFile = Data("tool.err");
+    HeldProcess tool(start);
+    const int rc = tool.Wait("korvane-graph on the group file to end");
+    ASSERT_TRUE(rc != -1 && WIFEXITED(rc)) << rc;
+    EXPECT_EQ(WEXITSTATUS(rc), 1);
+    EXPECT_EQ(Bytes(Data("tool.err")), message + "\n");
+    EXPECT_FALSE(Exists(Data("zs.bmp")));
 #endif
 }
 

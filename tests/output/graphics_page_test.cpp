@@ -2,7 +2,10 @@
 // See graph (drawn, not made), Save graph (cancel, the dots rule, No to
 // overwrite, the extension, the bitmap written) and Open graph (cancel, a
 // missing file, bitmaps, JPEG in RGB and CMYK, pictures that cannot be
-// read), with the picture's pixels and the page's state after each.
+// read, one the user may not read), with the picture's pixels and the page's
+// state after each.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +22,24 @@
 namespace {
 
 constexpr QRgb kBlue = 0xff0000ff;
+
+// For its lifetime the test acts as a user who is not root, whom a file's
+// permission bits hold: a test run as root takes nobody's user as its
+// effective one (and its own back afterwards); another runs as it is.
+class AsAUserWhoIsNotRoot {
+public:
+    AsAUserWhoIsNotRoot() : switched_(::geteuid() == 0 && ::seteuid(kNobody) == 0) {}
+    ~AsAUserWhoIsNotRoot() {
+        if (switched_ && ::seteuid(0) != 0) ADD_FAILURE() << "the test could not take its own user back";
+    }
+    AsAUserWhoIsNotRoot(const AsAUserWhoIsNotRoot&) = delete;
+    AsAUserWhoIsNotRoot& operator=(const AsAUserWhoIsNotRoot&) = delete;
+    bool Holds() const { return ::geteuid() != 0; }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool switched_;
+};
 
 class GraphicsPageTest : public RoadTest {
 protected:
@@ -160,7 +181,7 @@ TEST_F(GraphicsPageTest, NoDataLeavesThePicturePageAndSaveGraphAsTheyWere) {
     EXPECT_EQ(Picture(), drawn);
 }
 
-TEST_F(GraphicsPageTest, ValuesTooLargeToDrawEndSeeGraphWithTheRangeMessage) {
+TEST_F(GraphicsPageTest, ValuesTooLargeToDrawAreRefusedWithTheFileAndTheReason) {
     PutSalinityGroup();
     SeeGraph();
     const QImage drawn = Picture();
@@ -170,7 +191,12 @@ TEST_F(GraphicsPageTest, ValuesTooLargeToDrawEndSeeGraphWithTheRangeMessage) {
     PutGroup("Zs", 6, 2, {{6, {1e300, 1, 2, 3}}});
     const DataSetVar before = DataMod.Series;
     SeeGraph();
-    EXPECT_EQ(services.messages, (std::vector<std::string>{"Range check error"}));
+    EXPECT_EQ(services.messages,
+              (std::vector<std::string>{"The graph of \"" + Data("run1.res") +
+                                        "\" is not made: its values reach 1E300, beyond what its value axis can hold: "
+                                        "the axis, which ends a tenth above the largest value, runs between whole "
+                                        "numbers from -2147483648 to 2147483647. The values can be read in the "
+                                        "group's table."}));
     EXPECT_EQ(CurrentPage(), MainForm->Output_TabSheet);
     EXPECT_EQ(Picture(), drawn);
     EXPECT_TRUE(MainForm->GraphSave->isEnabled());
@@ -395,6 +421,30 @@ TEST_F(GraphicsPageTest, PicturesThatCannotBeReadLeaveThePictureHeld) {
     // Read as a bitmap's failure reads.
     EXPECT_EQ(Last(services.messages).rfind("The picture \"" + Data("broken.jpg") + "\" could not be opened: ", 0), 0u)
         << Last(services.messages);
+    EXPECT_EQ(Picture(), drawn);
+    EXPECT_FALSE(MainForm->GraphPictureOpened);
+}
+
+// A picture that is there but that the user may not read: the system's
+// cause, not a missing file, and the picture held stays.
+TEST_F(GraphicsPageTest, APictureTheUserMayNotReadIsSaidToBeDeniedAndThePictureHeldStays) {
+    PutSalinityGroup();
+    SeeGraph();
+    const QImage drawn = Picture();
+    std::string error;
+    ASSERT_TRUE(SaveGraphBitmap(drawn, Data("closed.bmp"), error)) << error;
+    namespace fs = std::filesystem;
+    fs::permissions(Data("closed.bmp"), fs::perms::none);
+    // The folders on the way stay open to the other user, as a user's own are to them.
+    fs::permissions(start.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+    {
+        const AsAUserWhoIsNotRoot user;
+        ASSERT_TRUE(user.Holds()) << "this test cannot act as a user whom permissions hold";
+        OpenGraph(Data("closed.bmp"));
+    }
+    EXPECT_EQ(Last(services.messages),
+              "The picture \"" + Data("closed.bmp") + "\" could not be opened: access denied.");
     EXPECT_EQ(Picture(), drawn);
     EXPECT_FALSE(MainForm->GraphPictureOpened);
 }

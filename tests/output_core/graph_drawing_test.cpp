@@ -2,6 +2,8 @@
 // titles, axis labels, ticks, legends and curves for a few groups, the
 // decisions taken before anything is drawn, and the group in hand left as it was.
 #include <cctype>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -126,51 +128,146 @@ INSTANTIATE_TEST_SUITE_P(
                    {"100", "80", "60", "40", "20"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct WideLabelCase {
-    const char* label;
+// The form of a value-axis label: "F" and its decimals for the fixed
+// notation, "E" and its mantissa decimals for the exponent form; "0" for a
+// zero, which every form writes without decimals or exponent.
+std::string LabelForm(const std::string& label, char sep) {
+    static const std::regex fixed(R"( *-?\d+([.,](\d+))?)");
+    static const std::regex exponent(R"(-?\d([.,](\d+))?E-?\d+)");
+    std::smatch m;
+    if (label == "0") return "0";
+    if (label.find(sep == '.' ? ',' : '.') != std::string::npos) return "other separator";
+    if (std::regex_match(label, m, exponent)) return "E" + std::to_string(m[2].length());
+    if (std::regex_match(label, m, fixed)) return "F" + std::to_string(m[2].length());
+    return "no number";
+}
+
+// The labels' one form, where they have one ("" where they have two or none).
+std::string OneForm(const std::vector<std::string>& labels, char sep) {
+    std::string form;
+    for (const std::string& label : labels) {
+        const std::string f = LabelForm(label, sep);
+        if (f == "0") continue;
+        if (f == "no number" || f == "other separator" || (!form.empty() && f != form)) return "";
+        form = f;
+    }
+    return form.empty() ? "0" : form;
+}
+
+struct AxisLabelCase {
+    const char* name;
+    ValueAxis axis;
     char separator;
-    const char* shown;
-    std::int32_t x;
+    std::vector<std::string> labels;  // from the top down
+    const char* form;                 // their one form
 };
 
-void PrintTo(const WideLabelCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const AxisLabelCase& c, std::ostream* os) { *os << c.name; }
 
-class ValueLabelPlace : public ::testing::TestWithParam<WideLabelCase> {};
+ValueAxis Axis(std::int64_t top, std::int64_t bottom, std::int32_t intervals, std::int32_t decimals) {
+    ValueAxis a;
+    a.top = top;
+    a.bottom = bottom;
+    a.intervals = intervals;
+    a.decimals = decimals;
+    a.bottomLabel = bottom != 0;
+    return a;
+}
 
-// On the recording canvas a character is 6 pixels wide: ending at x = 64, a
-// label of more than 10 characters would start left of the picture and lose
-// its first digits.
-TEST_P(ValueLabelPlace, EndsLeftOfTheAxisOrIsShownWhole) {
-    const WideLabelCase& c = GetParam();
+class ValueAxisLabelForms : public ::testing::TestWithParam<AxisLabelCase> {};
+
+// On the recording canvas a character is 6 pixels wide: a label ending at
+// x = 64 takes at most 10 characters. Every label of an axis is written alike,
+// ends 6 pixels left of the axis and starts inside the picture.
+TEST_P(ValueAxisLabelForms, OneFormThatFitsLeftOfTheAxis) {
+    const AxisLabelCase& c = GetParam();
     RecordingCanvas canvas;
-    const PlacedText placed = PlaceValueLabel(c.label, c.separator, canvas);
-    EXPECT_EQ(placed.text, c.shown);
-    EXPECT_EQ(placed.x, c.x);
-    EXPECT_EQ(placed.width, canvas.TextWidth(c.shown));
+    const std::optional<std::vector<PlacedText>> placed = PlaceValueAxisLabels(c.axis, c.separator, canvas);
+    ASSERT_TRUE(placed.has_value());
+    std::vector<std::string> texts;
+    for (const PlacedText& label : *placed) {
+        SCOPED_TRACE(label.text);
+        texts.push_back(label.text);
+        EXPECT_EQ(label.width, canvas.TextWidth(label.text));
+        EXPECT_GE(label.x, 0);
+        EXPECT_EQ(label.x + label.width, 64);
+    }
+    EXPECT_EQ(texts, c.labels);
+    EXPECT_EQ(OneForm(texts, c.separator), c.form);
+    EXPECT_TRUE(canvas.ops.empty());  // measured, not drawn
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Labels, ValueLabelPlace,
-    ::testing::Values(WideLabelCase{"9.0", '.', "9.0", 46},
-                      // Ten characters still fit, from x = 4.
-                      WideLabelCase{"24200000.0", '.', "24200000.0", 4},
-                      WideLabelCase{"2420000.50", '.', "2420000.50", 4},
-                      // Its zero decimals dropped, the same number fits.
-                      WideLabelCase{"242000000.0", '.', "242000000", 10},
-                      WideLabelCase{"24200000.00", '.', "24200000", 16},
-                      WideLabelCase{"-24200000.0", '.', "-24200000", 10},
-                      WideLabelCase{"242000000,0", ',', "242000000", 10},
-                      // A point is no decimal separator under a comma.
-                      WideLabelCase{"242000000.0", ',', "242000000.0", 0},
-                      // Decimals that count, or none to drop: whole from the picture's edge.
-                      WideLabelCase{"242000000.5", '.', "242000000.5", 0},
-                      WideLabelCase{"24200000000", '.', "24200000000", 0},
-                      WideLabelCase{"24200000000.0", '.', "24200000000", 0}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* p = info.param.label; *p; ++p) name += std::isdigit(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name + (info.param.separator == ',' ? "_under_a_comma" : "") + "_" + std::to_string(info.index);
-    });
+    Axes, ValueAxisLabelForms,
+    ::testing::Values(
+        AxisLabelCase{"ordinary", Axis(9, 0, 9, 1), '.',
+                      {"9.0", "8.0", "7.0", "6.0", "5.0", "4.0", "3.0", "2.0", "1.0"}, "F1"},
+        // Ten characters still fit, from x = 4: the labels as they are.
+        AxisLabelCase{"just_fitting", Axis(24200000, 1000000, 10, 1), '.',
+                      {"24200000.0", "21880000.0", "19560000.0", "17240000.0", "14920000.0", "12600000.0",
+                       "10280000.0", "7960000.0", "5640000.0", "3320000.0", "1000000.0"},
+                      "F1"},
+        AxisLabelCase{"just_fitting_with_two_decimals", Axis(2420001, 0, 10, 2), '.',
+                      {"2420001.00", "2178000.90", "1936000.80", "1694000.70", "1452000.60", "1210000.50",
+                       "968000.40", "726000.30", "484000.20", "242000.10"},
+                      "F2"},
+        AxisLabelCase{"just_fitting_negative", Axis(0, -9000000, 10, 1), '.',
+                      {"0.0", "-900000.0", "-1800000.0", "-2700000.0", "-3600000.0", "-4500000.0", "-5400000.0",
+                       "-6300000.0", "-7200000.0", "-8100000.0", "-9000000.0"},
+                      "F1"},
+        // One character too wide, every decimal a zero: the same labels without them.
+        AxisLabelCase{"just_too_wide_zero_decimals", Axis(242000000, 10000000, 10, 1), '.',
+                      {"242000000", "218800000", "195600000", "172400000", "149200000", "126000000", "102800000",
+                       "79600000", "56400000", "33200000", "10000000"},
+                      "F0"},
+        AxisLabelCase{"just_too_wide_zero_decimals_under_a_comma", Axis(242000000, 10000000, 10, 1), ',',
+                      {"242000000", "218800000", "195600000", "172400000", "149200000", "126000000", "102800000",
+                       "79600000", "56400000", "33200000", "10000000"},
+                      "F0"},
+        AxisLabelCase{"two_zero_decimals", Axis(24200000, 0, 10, 2), '.',
+                      {"24200000", "21780000", "19360000", "16940000", "14520000", "12100000", "9680000",
+                       "7260000", "4840000", "2420000"},
+                      "F0"},
+        AxisLabelCase{"just_too_wide_negative_zero_decimals", Axis(0, -24200000, 10, 1), '.',
+                      {"0", "-2420000", "-4840000", "-7260000", "-9680000", "-12100000", "-14520000", "-16940000",
+                       "-19360000", "-21780000", "-24200000"},
+                      "F0"},
+        // Decimals that count ("217800000.2"): exponents, two mantissa
+        // decimals, each within a tenth of an interval of its value.
+        AxisLabelCase{"just_too_wide_decimals_that_count", Axis(242000000, 2, 10, 1), '.',
+                      {"2.42E8", "2.18E8", "1.94E8", "1.69E8", "1.45E8", "1.21E8", "9.68E7", "7.26E7", "4.84E7",
+                       "2.42E7", "2.00E0"},
+                      "E2"},
+        AxisLabelCase{"decimals_that_count_under_a_comma", Axis(242000000, 2, 10, 1), ',',
+                      {"2,42E8", "2,18E8", "1,94E8", "1,69E8", "1,45E8", "1,21E8", "9,68E7", "7,26E7", "4,84E7",
+                       "2,42E7", "2,00E0"},
+                      "E2"},
+        AxisLabelCase{"negative_decimals_that_count", Axis(0, -12345678, 10, 1), '.',
+                      {"0", "-1.23E6", "-2.47E6", "-3.70E6", "-4.94E6", "-6.17E6", "-7.41E6", "-8.64E6", "-9.88E6",
+                       "-1.11E7", "-1.23E7"},
+                      "E2"},
+        // Whole numbers still too wide without their zero decimals.
+        AxisLabelCase{"whole_numbers_too_wide", Axis(0, -2000000000, 10, 1), '.',
+                      {"0", "-2.0E8", "-4.0E8", "-6.0E8", "-8.0E8", "-1.0E9", "-1.2E9", "-1.4E9", "-1.6E9", "-1.8E9",
+                       "-2.0E9"},
+                      "E1"},
+        AxisLabelCase{"exponents_without_decimals", Axis(0, -5000000000, 5, 0), '.',
+                      {"0", "-1E9", "-2E9", "-3E9", "-4E9", "-5E9"}, "E0"},
+        AxisLabelCase{"eleven_digits_without_decimals", Axis(24200000000, 0, 10, 0), '.',
+                      {"2.42E10", "2.18E10", "1.94E10", "1.69E10", "1.45E10", "1.21E10", "9.68E9", "7.26E9",
+                       "4.84E9", "2.42E9"},
+                      "E2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Labels that fit in no form leave the axis without labels: the graph is refused.
+TEST(GraphDrawing, LabelsThatFitInNoFormAreNotPlaced) {
+    struct WideCanvas : RecordingCanvas {
+        std::int32_t TextWidth(const std::string& text) override { return 20 * static_cast<std::int32_t>(text.size()); }
+    } canvas;
+    EXPECT_TRUE(PlaceValueAxisLabels(Axis(9, 0, 9, 1), '.', canvas).has_value());  // "9.0": 60 pixels
+    EXPECT_FALSE(PlaceValueAxisLabels(Axis(12, 0, 8, 1), '.', canvas).has_value());  // "1.2E1": 100
+    EXPECT_FALSE(PlaceValueAxisLabels(Axis(242000000, 2, 10, 1), '.', canvas).has_value());
+}
 
 // Salt storage to 220 million: every label drawn inside the picture, each
 // the value of its tick.

@@ -1,7 +1,8 @@
 // A series' result and frequency files that do not end at the same year (a
-// series cut short between its two additions of a year) give no group: Go
-// names the file that is short and what to do; the files of a run in one go
-// are read as they are.
+// series stopped between its two additions of a year, or files another
+// program changed) give no group: Go names the file that is short, what the
+// difference tells and what to do; the files of a run in one go are read as
+// they are.
 #include <string>
 #include <vector>
 
@@ -30,14 +31,19 @@ TEST_F(SeriesFilesAgree, FilesThatEndAtDifferentYearsGiveNoGroupAndNameTheShortO
     };
     const Case cases[] = {
         {"the frequency file a year short", ".frq", " \"YEAR:     3\"",
-         "The frequency file \"{F}\" holds years 0 to 2, the result file \"{R}\" years 0 to 3: the series was cut "
-         "short while it added year 3. Start the series again with Save/run to write "
-         "both files anew."},
+         "The frequency file \"{F}\" holds years 0 to 2, the result file \"{R}\" years 0 to 3: the frequency file "
+         "lacks year 3, as when the series stopped between its two additions of that year, or another program cut "
+         "the file. Start the series again with Save/run to write both files anew."},
+        // More than the one year a series stopped midway leaves.
+        {"the frequency file two years short", ".frq", " \"YEAR:     2\"",
+         "The frequency file \"{F}\" holds years 0 to 1, the result file \"{R}\" years 0 to 3: the two files do not "
+         "end at the same year, and a series never leaves them so: another program has changed one of them. Start "
+         "the series again with Save/run to write both files anew."},
         // The year's empty first line stays: the block heading goes.
         {"the result file a year short", ".res", "  YEAR:    3",
-         "The result file \"{R}\" holds years 0 to 2, the frequency file \"{F}\" years 0 to 3: the series was cut "
-         "short while it added year 3. Start the series again with Save/run to write "
-         "both files anew."},
+         "The result file \"{R}\" holds years 0 to 2, the frequency file \"{F}\" years 0 to 3: the two files do not "
+         "end at the same year, and a series never leaves them so: another program has changed one of them. Start "
+         "the series again with Save/run to write both files anew."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -38,6 +38,11 @@ std::map<std::string, std::string> UnderTheShim(const std::map<std::string, std:
         {"KORVANE_SHIM_STOP_TAKING", ""},
         {"KORVANE_SHIM_RENAME_FLAGS", ""},
         {"KORVANE_SHIM_LINK", ""},
+        {"KORVANE_SHIM_PERMISSIONS", ""},
+        {"KORVANE_SHIM_STOP_AFTER_RENAME", ""},
+        {"KORVANE_SHIM_STOP_AFTER_RENAME_TO", ""},
+        {"KORVANE_SHIM_STOP_AFTER_TEMPORARY", ""},
+        {"KORVANE_SHIM_KILL_EPERM", ""},
         {"ASAN_OPTIONS", std::string(asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : "") +
                              "verify_asan_link_order=0"},
     };
@@ -100,6 +105,53 @@ TEST(LockShim, FlockFailsAsOnANetworkFolderOrWithoutLocks) {
         const char* path = std::string(c.open) == "folder" ? "." : "f";
         EXPECT_EQ(Probe({"flock", c.open, path, c.lock}, {{"KORVANE_SHIM_FLOCK", c.mode}}), Line(c.result));
     }
+}
+
+// Asked to, the shim holds a process to the owner's permission bits as a
+// user who is not root is held (a root process is not): a file without the
+// bit is refused the reading or writing, and a folder without its write bit
+// the making of a name in it.
+TEST(LockShim, TheOwnersPermissionBitsHoldAsForAUserWhoIsNotRoot) {
+    struct Case {
+        const char* call;  // the probe's step
+        const char* how;
+        const char* path;
+        int result;
+    };
+    const Case cases[] = {
+        {"open", "read", "none", EACCES},
+        {"open", "read", "ro", 0},
+        {"open", "write", "ro", EACCES},
+        {"open", "write", "rw", 0},
+        {"open", "create", "ro-folder/new", EACCES},
+        {"open", "create", "made", 0},
+        {"fopen", "rb", "none", EACCES},
+        {"fopen", "rb", "ro", 0},
+        {"fopen", "ab", "ro", EACCES},
+        {"fopen", "r+", "ro", EACCES},
+        {"fopen", "wb", "ro-folder/new", EACCES},
+        {"fopen", "wb", "rw", 0},
+        {"access", "r", "none", EACCES},
+        {"access", "r", "ro", 0},
+        {"access", "w", "ro", EACCES},
+        {"access", "w", "rw", 0},
+        {"access", "w", "ro-folder", EACCES},
+        {"access", "w", ".", 0},
+    };
+    TempFolder tmp;
+    tmp.Write("none", "x");
+    tmp.Write("ro", "x");
+    tmp.Write("rw", "x");
+    std::filesystem::create_directory(tmp.File("ro-folder"));
+    namespace fs = std::filesystem;
+    fs::permissions(tmp.File("none"), fs::perms::none);
+    fs::permissions(tmp.File("ro"), fs::perms::owner_read);
+    fs::permissions(tmp.File("ro-folder"), fs::perms::owner_read | fs::perms::owner_exec);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.call) + " " + c.how + " " + c.path);
+        EXPECT_EQ(Probe({c.call, c.how, c.path}, {{"KORVANE_SHIM_PERMISSIONS", "owner"}}), Line(c.result));
+    }
+    EXPECT_FALSE(fs::exists(tmp.File("ro-folder/new")));
 }
 
 // Two opens of one file locked in turn: the second lock is refused while the
@@ -227,6 +279,70 @@ TEST(LockShim, AStaleTemporaryIsToldByItsLockOnANetworkFolderAndByItsNumberWitho
         EXPECT_EQ(Probe({"stale", tmp.File("x.res")}, {{"KORVANE_SHIM_FLOCK", c.mode}}), "0\n");
         EXPECT_EQ(std::filesystem::exists(tmp.File(name)), c.kept);
         ::close(fd);
+    }
+}
+
+// A live process of another user: kill refuses it (EPERM), as the shim has
+// it refuse a number here. Its temporary is kept and a list it moved aside
+// stays aside, whatever the locks; the same number not refused is a dead
+// process's, whose temporary goes and whose list goes back.
+TEST(LockShim, AnotherUsersLiveProcessKeepsItsTemporaryAndTheListItMovedAside) {
+    for (const char* mode : {"", "nfs", "enolck"}) {
+        for (const bool otherUser : {true, false}) {
+            SCOPED_TRACE(std::string(mode) + (otherUser ? " another user's live process" : " a dead process"));
+            TempFolder tmp;
+            const std::string owner = std::to_string(DeadProcessId());
+            const std::string temporary = "x.res." + owner + "-1.tmp";
+            const std::string aside = "Error.lst." + owner + "-2.aside";
+            tmp.Write(temporary, "left");
+            tmp.Write(aside, "its list");
+            EXPECT_EQ(Probe({"stale", tmp.File("x.res"), "stale", tmp.File("Error.lst")},
+                            {{"KORVANE_SHIM_FLOCK", mode}, {"KORVANE_SHIM_KILL_EPERM", otherUser ? owner : ""}}),
+                      "0\n0\n");
+            if (otherUser) {
+                EXPECT_EQ(FolderNames(tmp.Path()), (std::vector<std::string>{aside, temporary}));
+            } else {
+                EXPECT_EQ(FolderNames(tmp.Path()), std::vector<std::string>{"Error.lst"});
+                EXPECT_EQ(tmp.Read("Error.lst"), "its list");
+            }
+        }
+    }
+}
+
+// The stops after a rename to a name and after a temporary's lock: the
+// process stops once, right after the first such call, and goes on after
+// SIGCONT.
+TEST(LockShim, AProcessStopsJustAfterTheRenameToTheNameOrTheTemporaryAsked) {
+    struct Case {
+        const char* variable;
+        const char* value;
+        std::vector<std::string> steps;
+        std::vector<std::string> standing;  // how the folder's names begin while it is stopped
+        const char* printed;                // each call's result
+    };
+    const Case cases[] = {
+        {"KORVANE_SHIM_STOP_AFTER_RENAME_TO", "b",
+         {"rename", "a", "c", "rename", "c", "b", "rename", "b", "d", "rename", "d", "b"}, {"b"}, "0\n0\n0\n0\n"},
+        {"KORVANE_SHIM_STOP_AFTER_TEMPORARY", "x.res",
+         {"temporary", "x.frq", "temporary", "x.res", "temporary", "x.res"}, {"a", "x.frq.", "x.res."}, "0\n0\n0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variable);
+        TempFolder tmp;
+        tmp.Write("a", "moved");
+        std::vector<std::string> arguments = {KORVANE_SHIM_PROBE};
+        arguments.insert(arguments.end(), c.steps.begin(), c.steps.end());
+        SpawnedProgram probe(arguments, UnderTheShim({{c.variable, c.value}}));
+        int signal = 0;
+        ASSERT_TRUE(probe.WaitStopped(signal));
+        EXPECT_EQ(signal, SIGSTOP);
+        const std::vector<std::string> names = FolderNames(tmp.Path());
+        ASSERT_EQ(names.size(), c.standing.size());
+        for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i].rfind(c.standing[i], 0), 0u) << names[i];
+        EXPECT_TRUE(probe.Continue());
+        int status = 0;
+        EXPECT_EQ(probe.Finish(status), c.printed);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
 }
 

@@ -72,6 +72,34 @@ TEST(FloatToText, GeneralNumberText) {
     for (const auto& c : cases) EXPECT_EQ(FloatToText(c.value, c.sep), c.text) << c.value;
 }
 
+TEST(FormatExponent, FixedMantissaDecimals) {
+    struct Case {
+        double value;
+        int decimals;
+        char sep;
+        const char* text;
+    } cases[] = {
+        {24200000.0, 2, '.', "2.42E7"},
+        {21780000.2, 2, ',', "2,18E7"},
+        {-9876542.4, 2, '.', "-9.88E6"},
+        {3e9, 0, '.', "3E9"},
+        {1.1e9, 3, '.', "1.100E9"},     // the zeros kept: an axis' labels alike
+        {0.0, 2, '.', "0"},
+        {-0.0, 1, '.', "0"},
+        {1.25, 1, '.', "1.3E0"},        // exact binary tie: away from zero
+        {-1.25, 1, '.', "-1.3E0"},
+        {9.96, 1, '.', "1.0E1"},        // carry into the exponent
+        {0.000123, 1, '.', "1.2E-4"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatExponent(c.value, c.decimals, c.sep), c.text) << c.value;
+    // Each reads back as the value it rounds.
+    double back = 0;
+    ASSERT_TRUE(TryTextToFloat(FormatExponent(-12345678.0, 2, ','), ',', back));
+    EXPECT_EQ(back, -1.23e7);
+    EXPECT_THROW(FormatExponent(std::numeric_limits<double>::infinity(), 1, '.'), KorvaneError);
+    EXPECT_THROW(FormatExponent(1.0, 15, '.'), RangeError);
+}
+
 TEST(TextToFloat, AcceptsOnlyPlainDecimalNumbers) {
     struct Case {
         const char* text;

@@ -4,9 +4,14 @@
 // there, whole. The moment is held by the lock shim, which stops a small
 // probe just before its call that takes the name away; the other run's list
 // lands then as a run puts its list in place, by a rename over the name.
+// Also at that moment: a run on another machine sharing the folder (to which
+// the probe's process number means nothing), a second removal of the name,
+// and a delete that fails; and a list under a link.
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +22,7 @@
 
 #include "platform/files/file_identity.h"
 #include "platform/files/file_replacement.h"
+#include "platform/files/text_file.h"
 #include "tests/platform/child_process.h"
 #include "tests/support/change_time.h"
 #include "tests/support/file_size_limit.h"
@@ -55,6 +61,9 @@ std::map<std::string, std::string> UnderTheShim(const FileSystem& fs, const std:
         {"KORVANE_SHIM_RECORD", ""},
         {"KORVANE_SHIM_RENAME_FLAGS", fs.renameFlags},
         {"KORVANE_SHIM_LINK", fs.link},
+        {"KORVANE_SHIM_FOREIGN_PID", ""},
+        {"KORVANE_SHIM_FAIL_TAKING", ""},
+        {"KORVANE_SHIM_RUN_BEFORE_TAKING", ""},
         {"ASAN_OPTIONS", std::string(asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : "") +
                              "verify_asan_link_order=0"},
     };
@@ -223,6 +232,141 @@ TEST(OwnListRemoval, ARemovalKilledMidwayLosesNoOtherRunsList) {
     RemoveStaleTemporaries("Error.lst");
     EXPECT_EQ(FolderNames(tmp.Path()), std::vector<std::string>{"Error.lst"});
     EXPECT_EQ(tmp.Read("Error.lst"), "another run's list\r\n");
+}
+
+// A list under a link is removed where the list writer writes it, the file
+// the link leads to; the link stays a link. Another run's list there stays.
+TEST(OwnListRemoval, AListUnderALinkGoesFromWhereTheWriterWroteIt) {
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "another run's list landed" : "untouched");
+        TempFolder tmp;
+        std::filesystem::create_directory(tmp.File("lists"));
+        tmp.Write("lists/Error.lst", "an earlier run's\r\n");
+        std::filesystem::create_symlink("lists/Error.lst", tmp.File("Error.lst"));
+        WriteTextLines("Error.lst", {"own list"});
+        ASSERT_TRUE(std::filesystem::is_symlink(tmp.File("Error.lst")));
+        FileIdentity own;
+        ASSERT_TRUE(IdentityOfPath("Error.lst", own));
+        if (replaced) {
+            tmp.Write("other.tmp", "another run's\r\n");
+            std::filesystem::rename(tmp.File("other.tmp"), tmp.File("lists/Error.lst"));
+        }
+        EXPECT_EQ(RemoveIfStillOwn("Error.lst", own), replaced ? OwnRemoval::NotOwn : OwnRemoval::Removed);
+        EXPECT_TRUE(std::filesystem::is_symlink(tmp.File("Error.lst")));
+        EXPECT_EQ(std::filesystem::read_symlink(tmp.File("Error.lst")), "lists/Error.lst");
+        EXPECT_EQ(FolderNames(tmp.File("lists")), replaced ? std::vector<std::string>{"Error.lst"}
+                                                            : std::vector<std::string>{});
+        if (replaced) {
+            EXPECT_EQ(tmp.Read("lists/Error.lst"), "another run's\r\n");
+        }
+    }
+}
+
+// The list stands aside, about to be deleted, when a run to which the
+// mover's number means nothing (on another machine sharing the folder) writes
+// or removes that name and so looks for a dead run's files: where there are
+// locks (also a network folder's), the list is locked and left alone, and the
+// mover removes it. Without locks that run takes it for a dead run's and puts
+// it back; the mover then finds its file gone and leaves the name alone,
+// without an error.
+TEST(OwnListRemoval, AListStandingAsideIsLeftAloneByARunThatCannotSeeItsMover) {
+    struct Case {
+        const char* locks;  // KORVANE_SHIM_FLOCK
+        bool locked;
+    };
+    for (const Case& c : {Case{"", true}, Case{"nfs", true}, Case{"enolck", false}}) {
+        SCOPED_TRACE(std::string("locks: ") + c.locks);
+        TempFolder tmp;
+        tmp.Write("Error.lst", "own list\r\n");
+        SpawnedProgram mover(RemovingOwnList(), UnderTheShim(kFileSystems[0], {{"KORVANE_SHIM_FLOCK", c.locks},
+                                                                             {"KORVANE_SHIM_STOP_TAKING",
+                                                                              "Error.lst.*.aside"}}));
+        int signal = 0;
+        ASSERT_TRUE(mover.WaitStopped(signal)) << "the removal never came to delete its list";
+        const std::string aside = "Error.lst." + std::to_string(mover.Pid()) + "-1.aside";
+        ASSERT_EQ(FolderNames(tmp.Path()), std::vector<std::string>{aside});
+        {
+            SpawnedProgram elsewhere({KORVANE_SHIM_PROBE, "stale", "Error.lst"},
+                                     UnderTheShim(kFileSystems[0], {{"KORVANE_SHIM_FLOCK", c.locks},
+                                                                    {"KORVANE_SHIM_FOREIGN_PID",
+                                                                     std::to_string(mover.Pid())}}));
+            int status = 0;
+            EXPECT_EQ(elsewhere.Finish(status), "0\n");
+        }
+        EXPECT_EQ(FolderNames(tmp.Path()), std::vector<std::string>{c.locked ? aside : "Error.lst"});
+        EXPECT_TRUE(mover.Continue());
+        int status = 0;
+        EXPECT_EQ(mover.Finish(status), c.locked ? "0\nremoved\n" : "0\nnot own\n");
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        if (c.locked) {
+            EXPECT_EQ(FolderNames(tmp.Path()), std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(FolderNames(tmp.Path()), std::vector<std::string>{"Error.lst"});
+            EXPECT_EQ(tmp.Read("Error.lst"), "own list\r\n");
+        }
+    }
+}
+
+// Two removals of the name at once: the first looked at the name while its
+// own list stood there, the second's landed and the first moved it aside
+// just as the second looks. The second takes its list from the first's
+// aside, or, when it went back meanwhile, from under the name at a second
+// look; the first finds it gone and leaves the name alone. Neither list is
+// left.
+TEST(OwnListRemoval, TwoRemovalsAtOnceLeaveNeitherList) {
+    for (const FileSystem& fs : kFileSystems) {
+        for (const bool backFirst : {false, true}) {
+            SCOPED_TRACE(std::string(fs.name) + (backFirst ? ", put back first" : ", taken from aside"));
+            TempFolder tmp;
+            tmp.Write("Error.lst", "the first's list\r\n");
+            // The first's second rename puts the list it moved aside back.
+            SpawnedProgram first(RemovingOwnList(), UnderTheShim(fs, {{"KORVANE_SHIM_STOP_TAKING", "Error.lst"},
+                                                                      {"KORVANE_SHIM_STOP_AT_RENAME", "2"}}));
+            int signal = 0;
+            ASSERT_TRUE(first.WaitStopped(signal)) << "the first removal never came to take the name";
+            LandList(tmp, "the second's list\r\n");
+            const std::string firstsAside = "Error.lst." + std::to_string(first.Pid()) + "-1.aside";
+            SpawnedProgram second({KORVANE_SHIM_PROBE, "own", "Error.lst", "stop", "removeown", "Error.lst"},
+                                  UnderTheShim(fs, {{"KORVANE_SHIM_STOP_TAKING", backFirst ? firstsAside : ""}}));
+            ASSERT_TRUE(second.WaitStopped(signal)) << "the second never recorded its list";
+            ASSERT_TRUE(first.Continue());
+            ASSERT_TRUE(first.WaitStopped(signal)) << "the first never came to put the second's list back";
+            ASSERT_EQ(FolderNames(tmp.Path()), std::vector<std::string>{firstsAside});
+            ASSERT_TRUE(second.Continue());
+            int status = 0;
+            if (backFirst) {
+                ASSERT_TRUE(second.WaitStopped(signal)) << "the second never came to take its list from aside";
+                EXPECT_TRUE(first.Continue());
+                EXPECT_EQ(first.Finish(status), "0\nnot own\n");
+                EXPECT_EQ(FolderNames(tmp.Path()), std::vector<std::string>{"Error.lst"});
+                EXPECT_TRUE(second.Continue());
+                EXPECT_EQ(second.Finish(status), "0\n0\nremoved\n");
+            } else {
+                EXPECT_EQ(second.Finish(status), "0\n0\nremoved\n");
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+                EXPECT_TRUE(first.Continue());
+                EXPECT_EQ(first.Finish(status), "0\nnot own\n");
+            }
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+            EXPECT_EQ(FolderNames(tmp.Path()), std::vector<std::string>{});
+        }
+    }
+}
+
+// A list that cannot be moved aside, or deleted once aside (a disk gone
+// bad), stays under its name, and the cause is the call's own.
+TEST(OwnListRemoval, AListThatCannotBeRemovedStaysUnderItsNameWithTheCause) {
+    for (const char* failing : {"Error.lst", "Error.lst.*.aside"}) {
+        SCOPED_TRACE(failing);
+        TempFolder tmp;
+        tmp.Write("Error.lst", "own list\r\n");
+        SpawnedProgram probe(RemovingOwnList(), UnderTheShim(kFileSystems[0], {{"KORVANE_SHIM_FAIL_TAKING", failing}}));
+        int status = 0;
+        EXPECT_EQ(probe.Finish(status), "0\n" + std::to_string(EIO) + "\n");
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        EXPECT_EQ(FolderNames(tmp.Path()), std::vector<std::string>{"Error.lst"});
+        EXPECT_EQ(tmp.Read("Error.lst"), "own list\r\n");
+    }
 }
 
 }  // namespace

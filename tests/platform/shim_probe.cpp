@@ -9,6 +9,12 @@
 //   own PATH                                records the identity of the file PATH names (prints 0)
 //   removeown PATH                          RemoveIfStillOwn with the identity recorded last:
 //                                           prints "removed", "not own" or the errno
+//   open read|write|create PATH             open(2) for reading, for adding, or making a new file
+//   fopen MODE PATH                         fopen(3) in MODE ("r", "a", ...)
+//   access r|w PATH                         access(2) with R_OK or W_OK
+//   turn RESULT MS                          CommitTurn of the result file RESULT, waiting at
+//                                           most MS milliseconds: prints "held" (kept until
+//                                           the probe ends), "unordered" or "timeout"
 //   stop                                    stops until SIGCONT (prints 0)
 //   handlers                                installs the programs' SIGINT/SIGHUP/SIGTERM
 //                                           handlers, as korvane-run does (prints 0)
@@ -20,9 +26,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/files/commit_turn.h"
 #include "platform/files/file_identity.h"
 #include "platform/files/file_replacement.h"
 #include "platform/files/termination.h"
@@ -39,6 +49,21 @@ int Flock(const std::string& how, const char* path, const std::string& operation
     return Result(::flock(fd, lock | LOCK_NB) == 0);
 }
 
+int Open(const std::string& how, const char* path) {
+    const int flags = how == "read" ? O_RDONLY : how == "write" ? O_WRONLY | O_APPEND : O_WRONLY | O_CREAT | O_EXCL;
+    const int fd = ::open(path, flags | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    ::close(fd);
+    return 0;
+}
+
+int Fopen(const char* mode, const char* path) {
+    std::FILE* f = std::fopen(path, mode);
+    if (f == nullptr) return errno;
+    std::fclose(f);
+    return 0;
+}
+
 int Flush(const std::string& how, const char* path) {
     const int fd = ::open(path, O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) return errno;
@@ -51,6 +76,7 @@ int Flush(const std::string& how, const char* path) {
 
 int main(int argc, char** argv) {
     FileIdentity own;
+    std::vector<std::unique_ptr<CommitTurn>> turns;
     for (int i = 1; i < argc; ++i) {
         const std::string step = argv[i];
         const int left = argc - 1 - i;
@@ -84,6 +110,28 @@ int main(int argc, char** argv) {
                 continue;
             }
             result = errno;
+        } else if (step == "open" && left >= 2) {
+            result = Open(argv[i + 1], argv[i + 2]);
+            i += 2;
+        } else if (step == "fopen" && left >= 2) {
+            result = Fopen(argv[i + 1], argv[i + 2]);
+            i += 2;
+        } else if (step == "access" && left >= 2) {
+            result = Result(::access(argv[i + 2], std::string(argv[i + 1]) == "r" ? R_OK : W_OK) == 0);
+            i += 2;
+        } else if (step == "turn" && left >= 2) {
+            const char* said = "held";
+            try {
+                turns.push_back(
+                    std::make_unique<CommitTurn>(argv[i + 1], std::chrono::milliseconds(std::stol(argv[i + 2]))));
+                if (!turns.back()->Held()) said = "unordered";
+            } catch (const CommitTurnTimeout&) {
+                said = "timeout";
+            }
+            i += 2;
+            std::printf("%s\n", said);
+            std::fflush(stdout);
+            continue;
         } else if (step == "stop") {
             ::raise(SIGSTOP);
         } else if (step == "handlers") {

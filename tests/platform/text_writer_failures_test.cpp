@@ -261,4 +261,20 @@ TEST(AppendingWriter, TheWritersIdentityIsTheFileAsItLeftIt) {
     EXPECT_EQ(tmp.Read("out.txt"), "first\r\nsecond\r\n");
 }
 
+// A file its user may add to but not read (mode 0200) still takes the
+// series' addition: only the read-back is left out.
+TEST(AppendingWriter, AFileThatCanBeAddedToButNotReadTakesTheAddition) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind this user";
+    TempFolder tmp;
+    tmp.Write("out.txt", kEarlier);
+    ASSERT_EQ(::chmod(tmp.File("out.txt").c_str(), 0200), 0);
+    FileIdentity recorded;
+    ASSERT_TRUE(IdentityOfPath(tmp.File("out.txt"), recorded));
+    TextWriter w(tmp.File("out.txt"), TextWriter::Mode::Append, recorded);
+    w.WriteLine("added");
+    w.Close();
+    ASSERT_EQ(::chmod(tmp.File("out.txt").c_str(), 0600), 0);
+    EXPECT_EQ(tmp.Read("out.txt"), kEarlier + "added\r\n");
+}
+
 }  // namespace

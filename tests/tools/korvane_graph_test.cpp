@@ -246,6 +246,37 @@ TEST_F(KorvaneGraph, WideValueLabelsReadAsTheirValues) {
     EXPECT_EQ(FileBytes(tmp.File("zs.bmp")).substr(0, 2), "BM");
 }
 
+class WideGroupFilesInTheTool : public KorvaneGraph, public ::testing::WithParamInterface<WideFileCase> {};
+
+// --axes lists the labels as the window draws them (one form per axis).
+TEST_P(WideGroupFilesInTheTool, ListTheLabelsAsDrawn) {
+    tmp.Write("wide.prn", GetParam().file());
+    const ToolRun r = Graph("--axes wide.prn");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = AxesLines(r.out, "labels");
+    ASSERT_EQ(lines.size(), 1u);
+    std::string expected;
+    for (const std::string& label : GetParam().labels) expected += (expected.empty() ? "" : "|") + label;
+    EXPECT_EQ(lines[0].at(1), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tool, WideGroupFilesInTheTool, ::testing::ValuesIn(WideFileCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Values past what the graph can draw: its message and exit 1, nothing
+// printed of the scaling and no bitmap.
+TEST_F(KorvaneGraph, AGroupPastWhatTheGraphCanDrawIsRefused) {
+    tmp.Write("zs.prn", TooLargeSaltGroupFile());
+    for (const char* args : {"--axes zs.prn", "zs.prn zs.bmp"}) {
+        SCOPED_TRACE(args);
+        const ToolRun r = Graph(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, TooLargeSaltMessage(tmp.File("zs.prn")) + "\n");
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(tmp.File("zs.bmp")));
+}
+
 TEST_F(KorvaneGraph, OpenSavesAPictureAsSaveGraphDoes) {
     const std::string res = Example();
     ASSERT_EQ(Graph("--category 1 " + res + " drawn.bmp").status, 0);

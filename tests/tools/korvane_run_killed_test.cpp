@@ -7,8 +7,10 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,8 +30,25 @@ const std::vector<std::string> kLists = {"Error.lst", "Warning.lst"};
 
 std::string Example(const std::string& name) { return std::string(KORVANE_SOURCE_DIR) + "/examples/" + name; }
 
-// What stands under the run's name and the lists' names: each file's bytes, or nothing.
-using FileSet = std::map<std::string, std::optional<std::string>>;
+// What stands under the run's name and the lists' names: each file's bytes,
+// or nothing. Compared whole; a failure prints each file's length and digest,
+// so that it is said at once rather than as a diff of a 99-year result.
+struct FileSet : std::map<std::string, std::optional<std::string>> {
+    using map::map;
+};
+
+void PrintTo(const FileSet& set, std::ostream* out) {
+    for (const auto& [name, bytes] : set) {
+        *out << "\n  " << name << ": ";
+        if (!bytes) {
+            *out << "none";
+            continue;
+        }
+        std::uint32_t digest = 2166136261u;  // FNV-1a
+        for (const unsigned char c : *bytes) digest = (digest ^ c) * 16777619u;
+        *out << bytes->size() << " bytes, digest " << std::hex << digest << std::dec;
+    }
+}
 FileSet Files(const TempFolder& tmp) {
     FileSet set;
     std::vector<std::string> names = kRunFiles;
@@ -128,26 +147,43 @@ TEST(KilledCommit, TheFilesUnderTheNameAreAlwaysOneRunsOnly) {
     }
 }
 
-// SIGINT, SIGTERM and SIGHUP: before the commit the run is undone, inside it
-// the commit finishes; either way no temporary file stays and the program
-// ends by the signal.
+// SIGINT, SIGTERM and SIGHUP: during the input check's list, during the
+// model's calculation (the result and frequency files half written beside
+// their names) and inside the commit. Before the commit the run is undone,
+// inside it the commit finishes; either way no temporary file stays and the
+// program ends by the signal.
 TEST(SignalledCommit, FinishesOrIsUndoneAndLeavesNoTemporaryFile) {
+    struct Point {
+        const char* name;
+        const char* stop;  // the shim's stop
+        const char* at;
+        bool undone;  // the run is undone (otherwise its commit finishes)
+    };
+    const Point points[] = {
+        {"before rename 1 (the error list)", "STOP_AT_RENAME", "1", true},
+        {"in the calculation, the frequency file's temporary just made", "STOP_AFTER_TEMPORARY", "x.frq", true},
+        {"before rename 3 (inside the commit)", "STOP_AT_RENAME", "3", false},
+    };
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        for (const int renames : {1, 3}) {
-            SCOPED_TRACE("signal " + std::to_string(signal) + " before rename " + std::to_string(renames));
+        for (const Point& p : points) {
+            SCOPED_TRACE("signal " + std::to_string(signal) + " " + p.name);
             TempFolder tmp;
             const FileSet earlier = EarlierRun(tmp);
             const std::string earlierList = FileBytes(tmp.File("Warning.lst"));
-            RunnerProcess run(tmp.Path(), {"x.inp"}, {{"STOP_AT_RENAME", std::to_string(renames)}});
+            RunnerProcess run(tmp.Path(), {"x.inp"}, {{p.stop, p.at}});
             ASSERT_TRUE(run.WaitStopped()) << run.Err();
+            if (std::string(p.stop) == "STOP_AFTER_TEMPORARY") {
+                // Stopped where it means to be: the result file and the frequency file half written.
+                ASSERT_EQ(Temporaries(tmp).size(), 2u);
+            }
             run.Signal(signal);
             run.Signal(SIGCONT);
             const int status = run.Wait();
             ASSERT_TRUE(WIFSIGNALED(status)) << status;
             EXPECT_EQ(WTERMSIG(status), signal);
-            EXPECT_TRUE(Temporaries(tmp).empty());
+            EXPECT_EQ(Temporaries(tmp), std::vector<std::string>{});
             const FileSet left = Files(tmp);
-            if (renames == 1) {
+            if (p.undone) {
                 EXPECT_EQ(left, earlier);  // undone, its warning list with it
                 EXPECT_EQ(FileBytes(tmp.File("Warning.lst")), earlierList);
             } else {

@@ -96,9 +96,10 @@ TEST(KilledSeriesCommit, TheGroupReaderTakesTheSameYearsFromBothFilesOrNamesTheS
         } else {
             const std::string said = "The frequency file \"" + tmp.File("s.frq") + "\" holds years 0 to " +
                                      std::to_string(p.frqYear) + ", the result file \"" + tmp.File("s.res") +
-                                     "\" years 0 to " + std::to_string(p.resYear) +
-                                     ": the series was cut short while it added year " + std::to_string(p.resYear) +
-                                     ". Start the series again with Save/run to write "
+                                     "\" years 0 to " + std::to_string(p.resYear) + ": the frequency file lacks year " +
+                                     std::to_string(p.resYear) +
+                                     ", as when the series stopped between its two additions of that year, or "
+                                     "another program cut the file. Start the series again with Save/run to write "
                                      "both files anew.\n";
             EXPECT_EQ(results.status, 1);
             EXPECT_EQ(results.err, said);
@@ -135,6 +136,8 @@ void OverwriteOneByte(const TempFolder& t) {
 
 void Delete(const TempFolder& t) { std::filesystem::remove(t.File("s.res")); }
 
+void RenameAway(const TempFolder& t) { std::filesystem::rename(t.File("s.res"), t.File("s.old")); }
+
 void FolderUnderTheName(const TempFolder& t) {
     std::filesystem::remove(t.File("s.res"));
     std::filesystem::create_directory(t.File("s.res"));
@@ -147,8 +150,8 @@ void ReplaceUnderTheName(const TempFolder& t) {
 }
 
 // Between the years (the result file in place, the series about to put its
-// frequency file beside it) or between the open of the year's addition and
-// its write: the second year is refused, the series ends with exit status 1,
+// frequency file beside it), between the open of the year's addition and
+// its write, or right after the write: the second year is refused, the series ends with exit status 1,
 // the message says what to do next, no file holds a year the other lacks,
 // and a file moved aside holds the first year only.
 TEST(ChangedSeriesFile, EndsTheSeriesWithTheNextStepAndCountsNoYearItDidNotKeep) {
@@ -166,14 +169,29 @@ TEST(ChangedSeriesFile, EndsTheSeriesWithTheNextStepAndCountsNoYearItDidNotKeep)
          " was replaced by another program while year 2 was added to it: the year went into a file that no longer "
          "has that name, so it was taken out again and not counted. The series ends, and the file now under that "
          "name was left as it is."},
+        {"deleted during the write", "STOP_AFTER_SERIES_WRITE", 1, Delete,
+         " was deleted or renamed by another program while year 2 was added to it: the year was taken out again "
+         "and not counted, and the series ends."},
+        {"renamed away during the write", "STOP_AFTER_SERIES_WRITE", 1, RenameAway,
+         " was deleted or renamed by another program while year 2 was added to it: the year was taken out again "
+         "and not counted, and the series ends."},
     };
     for (const Interference& change : changes) {
         SCOPED_TRACE(change.name);
         TempFolder tmp;
         std::filesystem::copy_file(Example("year_by_year.inp"), tmp.File("s.inp"));
-        RunnerProcess series(tmp.Path(), {"--series", "s.inp"}, {{change.stop, std::to_string(change.n)}});
+        // Stopped after the write, the series has added year 2 already: year 1
+        // is read first, at rename 5, where year 2's error list takes its name.
+        const bool afterTheWrite = std::string(change.stop) == "STOP_AFTER_SERIES_WRITE";
+        std::map<std::string, std::string> stops = {{change.stop, std::to_string(change.n)}};
+        if (afterTheWrite) stops["STOP_AT_RENAME"] = "5";
+        RunnerProcess series(tmp.Path(), {"--series", "s.inp"}, stops);
         ASSERT_TRUE(series.WaitStopped()) << series.Err();
         const std::string firstYear = FileBytes(tmp.File("s.res"));
+        if (afterTheWrite) {
+            series.Signal(SIGCONT);
+            ASSERT_TRUE(series.WaitStopped()) << series.Err();
+        }
         change.apply(tmp);
         const bool present = std::filesystem::exists(tmp.File("s.res"));
         const bool folder = std::filesystem::is_directory(tmp.File("s.res"));
@@ -203,47 +221,85 @@ TEST(ChangedSeriesFile, EndsTheSeriesWithTheNextStepAndCountsNoYearItDidNotKeep)
     }
 }
 
-// Another program cuts the series' file or adds to it in the very instant
-// the year is written (just before the year's one write, or just after it):
-// the year's addition is taken out again wherever it landed, the file is as
-// the other program left it, the other file holds year 1 as the series left
-// it, and the series ends with exit status 1 and the message for a file
-// another program changed while the year was added.
+// What another program does to a series' file: `path` is the file.
+using Change = void (*)(const std::string& path);
+
+void CutHundred(const std::string& path) {
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 100);
+}
+
+const std::string kAddedLine = "another program's line\r\n";
+void AddLine(const std::string& path) { std::ofstream(path, std::ios::binary | std::ios::app) << kAddedLine; }
+
+// A hundred bytes added: with CutHundred before the write, the file ends at
+// the length the series expects.
+const std::string kAddedHundred = std::string(98, 'Y') + "\r\n";
+void AddHundred(const std::string& path) { std::ofstream(path, std::ios::binary | std::ios::app) << kAddedHundred; }
+
+// Its last 300 bytes overwritten, the length kept: cut, and 298 X and CR LF written in their place.
+void OverwriteTheLast300(const std::string& path) {
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 300);
+    std::ofstream(path, std::ios::binary | std::ios::app) << std::string(298, 'X') << "\r\n";
+}
+
+// Another program cuts the series' file, adds to it or overwrites the year's
+// addition in the very instant the year is written (just before the year's
+// one write, just after it, or both): the year's addition is taken out again
+// wherever it landed, the file is as the other program left it, the other
+// file holds year 1 as the series left it, and the series ends with exit
+// status 1 and the message for a file another program changed while the
+// year was added.
 TEST(SeriesAppend, AFileCutOrAddedToDuringTheYearsWriteRefusesTheYear) {
     struct Case {
         const char* name;
-        const char* stop;  // the shim's stop at the series write: 1 the result file's, 2 the frequency file's
         const char* file;  // the file the other program changes
-        bool cut;          // cut by 100 bytes, otherwise a line added
+        Change before;     // with the series stopped right before the year's write to it; nullptr: nothing
+        Change after;      // right after that write; nullptr: nothing
+        // The file once the series has ended, from year 1's bytes and those the change before the write left.
+        std::string (*expected)(const std::string& firstYear, const std::string& leftBefore);
     };
+    const auto asLeft = [](const std::string&, const std::string& leftBefore) { return leftBefore; };
+    const auto firstYearOnly = [](const std::string& firstYear, const std::string&) { return firstYear; };
     const Case cases[] = {
-        {"result file cut before the write", "STOP_AT_SERIES_WRITE", "s.res", true},
-        {"result file added to before the write", "STOP_AT_SERIES_WRITE", "s.res", false},
-        {"result file cut into the year after the write", "STOP_AFTER_SERIES_WRITE", "s.res", true},
-        {"frequency file cut before the write", "STOP_AT_SERIES_WRITE", "s.frq", true},
-        {"frequency file added to after the write", "STOP_AFTER_SERIES_WRITE", "s.frq", false},
+        {"result file cut before the write", "s.res", CutHundred, nullptr, asLeft},
+        {"result file added to before the write", "s.res", AddLine, nullptr, asLeft},
+        // Cut into year 2's addition: what is left of it goes.
+        {"result file cut into the year after the write", "s.res", nullptr, CutHundred, firstYearOnly},
+        {"frequency file cut before the write", "s.frq", CutHundred, nullptr, asLeft},
+        // Year 2's addition taken out from under the other program's line.
+        {"frequency file added to after the write", "s.frq", nullptr, AddLine,
+         [](const std::string& firstYear, const std::string&) { return firstYear + kAddedLine; }},
+        // The length and the end of the file as the series expects them, the year's bytes not.
+        {"result file's year overwritten after the write, its length kept", "s.res", nullptr, OverwriteTheLast300,
+         firstYearOnly},
+        // The length as the series expects it, the year's addition not at the end.
+        {"result file cut before the write and added to after it, to the length expected", "s.res", CutHundred,
+         AddHundred,
+         [](const std::string&, const std::string& leftBefore) { return leftBefore + kAddedHundred; }},
     };
-    const std::string added = "another program's line\r\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const bool result = std::string(c.file) == "s.res";
-        const bool afterTheWrite = std::string(c.stop) == "STOP_AFTER_SERIES_WRITE";
+        // The shim's stops at the series write: 1 the result file's, 2 the frequency file's.
+        const std::string write = result ? "1" : "2";
+        std::map<std::string, std::string> stops = {{"STOP_AT_RENAME", "5"}};
+        if (c.before != nullptr) stops["STOP_AT_SERIES_WRITE"] = write;
+        if (c.after != nullptr) stops["STOP_AFTER_SERIES_WRITE"] = write;
         TempFolder tmp;
         std::filesystem::copy_file(Example("year_by_year.inp"), tmp.File("s.inp"));
         // Rename 5 puts year 2's error list in place: both files hold year 1 then.
-        RunnerProcess series(tmp.Path(), {"--series", "s.inp"},
-                             {{"STOP_AT_RENAME", "5"}, {c.stop, result ? "1" : "2"}});
+        RunnerProcess series(tmp.Path(), {"--series", "s.inp"}, stops);
         ASSERT_TRUE(series.WaitStopped()) << series.Err();
         std::map<std::string, std::string> firstYear;
         for (const std::string f : {"s.res", "s.frq"}) firstYear[f] = FileBytes(tmp.File(f));
-        series.Signal(SIGCONT);
-        ASSERT_TRUE(series.WaitStopped()) << series.Err();
-        if (c.cut) {
-            std::filesystem::resize_file(tmp.File(c.file), std::filesystem::file_size(tmp.File(c.file)) - 100);
-        } else {
-            std::ofstream(tmp.File(c.file), std::ios::binary | std::ios::app) << added;
+        std::string leftBefore = firstYear[c.file];
+        for (const Change change : {c.before, c.after}) {
+            if (change == nullptr) continue;
+            series.Signal(SIGCONT);
+            ASSERT_TRUE(series.WaitStopped()) << series.Err();
+            change(tmp.File(c.file));
+            if (change == c.before) leftBefore = FileBytes(tmp.File(c.file));
         }
-        const std::string left = FileBytes(tmp.File(c.file));
         series.Signal(SIGCONT);
         EXPECT_EQ(series.ExitStatus(), 1);
         const std::string err = series.Err();
@@ -254,15 +310,7 @@ TEST(SeriesAppend, AFileCutOrAddedToDuringTheYearsWriteRefusesTheYear) {
                       "and not counted. The series ends, and the file was left as the other program left it. Run "
                       "korvane-run --series again, which starts from year 1 and replaces the file, or copy the "
                       "input under another name to keep it.\n");
-        if (!afterTheWrite) {
-            EXPECT_EQ(FileBytes(tmp.File(c.file)), left);
-        } else if (c.cut) {
-            // Cut into year 2's addition: what is left of it goes.
-            EXPECT_EQ(FileBytes(tmp.File(c.file)), firstYear[c.file]);
-        } else {
-            // Year 2's addition taken out from under the other program's line.
-            EXPECT_EQ(FileBytes(tmp.File(c.file)), firstYear[c.file] + added);
-        }
+        EXPECT_EQ(FileBytes(tmp.File(c.file)), c.expected(firstYear[c.file], leftBefore));
         const std::string other = result ? "s.frq" : "s.res";
         EXPECT_EQ(FileBytes(tmp.File(other)), firstYear[other]);
     }

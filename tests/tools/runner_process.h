@@ -21,7 +21,8 @@
 class RunnerProcess {
 public:
     // Starts korvane-run ARGS in `folder`; `shim` holds the shim's variables
-    // (FLOCK, STOP_AT_RENAME), with the shim preloaded whenever it is given.
+    // without their prefix (FLOCK, STOP_AT_RENAME ...), with the shim
+    // preloaded whenever it is given.
     RunnerProcess(const std::string& folder, const std::vector<std::string>& args,
                   const std::map<std::string, std::string>& shim = {})
         : what_("korvane-run") {
@@ -39,7 +40,10 @@ public:
             // A sanitized korvane-run accepts a library preloaded before its runtime.
             start.environment["ASAN_OPTIONS"] = "verify_asan_link_order=0:detect_leaks=0";
         }
-        for (const auto& [name, value] : shim) start.environment["KORVANE_SHIM_" + name] = value;
+        for (const auto& [name, value] : shim) {
+            start.environment["KORVANE_SHIM_" + name] = value;
+            if (name.rfind("STOP", 0) == 0) stops_ += " " + name + "=" + value;
+        }
         process_.Start(start);
     }
     RunnerProcess(const RunnerProcess&) = delete;
@@ -47,14 +51,14 @@ public:
 
     // Waits (bounded) until the run is seen stopped at the shim's stop; false
     // when it ended instead or never stopped.
-    bool WaitStopped() { return process_.WaitStopped(what_ + " to stop at the shim's rename"); }
+    bool WaitStopped() { return process_.WaitStopped(what_ + " to stop where the shim stops it" + Stops()); }
     // Signals the run while it lives; nothing once it has been reaped.
     void Signal(int signal) const { process_.Signal(signal); }
     // Kills it where it stands and waits for its end.
     void Kill() { process_.Kill(); }
     // Waits (bounded) for its end; the wait status, -1 when it had to be killed.
-    int Wait() {
-        if (process_.Live()) process_.Wait(what_ + " to end");
+    int Wait(held_process::milliseconds limit = held_process::kEndLimit) {
+        if (process_.Live()) process_.Wait(what_ + " to end", limit);
         return process_.Status();
     }
     // The exit status, -1 when it did not exit normally.
@@ -66,8 +70,10 @@ public:
 
 private:
     std::string ErrFile() const { return own_.File("err"); }
+    std::string Stops() const { return stops_.empty() ? std::string() : " (" + stops_.substr(1) + ")"; }
 
     std::string what_;
+    std::string stops_;  // the shim's stops asked for, for the waits' messages
     ScratchFolder own_;
     mutable HeldProcess process_;  // after own_: killed before its folder goes; Signal notes a SIGCONT
 };

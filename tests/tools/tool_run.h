@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "tests/support/held_process.h"
@@ -23,11 +24,13 @@ inline std::string FileBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// `args` is shell text. The run is bounded: a tool that hangs fails the test
-// and is killed.
-inline ToolRun RunTool(const std::string& tool, const std::string& args, const TempFolder& tmp) {
+// `args` is shell text; `environment` replaces the variables it names. The
+// run is bounded: a tool that hangs fails the test and is killed.
+inline ToolRun RunTool(const std::string& tool, const std::string& args, const TempFolder& tmp,
+                       const std::map<std::string, std::string>& environment = {}) {
     ProgramStart start;
     start.arguments = {"/bin/sh", "-c", "exec '" + tool + "' " + args};
+    start.environment = environment;
     start.outFile = tmp.File("out.txt");
     start.errFile = tmp.File("err.txt");
     HeldProcess run(start);
