@@ -20,46 +20,13 @@
 #include "model/output_files.h"
 #include "platform/files/commit_turn.h"
 #include "tests/mainwindow/road_fixture.h"
+#include "tests/mainwindow/stopped_tool_run.h"
 #include "tests/support/held_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-// korvane-run of `input` started from `folder` under the lock shim with the
-// stop `stop` (one of its variables and a value), seen stopped there.
-class StoppedRun {
-public:
-    StoppedRun(const std::string& folder, const std::string& input, const std::string& stop, const std::string& at)
-        : what_("korvane-run " + input) {
-        ProgramStart start;
-        start.arguments = {(QCoreApplication::applicationDirPath() + "/../tools/korvane-run").toStdString(), input};
-        start.folder = folder;
-        start.environment = {{"LD_PRELOAD", KORVANE_LOCK_SHIM}, {stop, at}};
-        start.outFile = "/dev/null";
-        start.errFile = own_.File("err");
-        process_.Start(start);
-        EXPECT_TRUE(process_.WaitStopped(what_ + " to stop at " + stop + "=" + at))
-            << "it ended instead: " << Err();
-    }
-    StoppedRun(const StoppedRun&) = delete;
-    StoppedRun& operator=(const StoppedRun&) = delete;
-
-    void Continue() { EXPECT_TRUE(process_.Continue()) << what_ << " is not stopped"; }
-    int Finished() {
-        const int status = process_.Wait(what_ + " to end");
-        return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    std::string Err() const {
-        std::ifstream in(own_.File("err"), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    std::string what_;
-    ScratchFolder own_;    // its standard error, no other test's
-    HeldProcess process_;  // after own_: killed before its folder goes
-};
+constexpr const char* kAfterItsResult = "right after its result file took its name";
 
 class CommitTurnRoadTest : public RoadTest {
 protected:
@@ -112,7 +79,7 @@ protected:
 // waits, and korvane-run goes on: once it has ended, the window puts all its
 // files in place, the five years' run's.
 TEST_F(CommitTurnRoadTest, TheWindowWaitsForKorvaneRunsCommitAndPutsAllItsFilesInPlaceAfterIt) {
-    StoppedRun other(start.Path(), TheirInput(), "KORVANE_SHIM_STOP_AFTER_RENAME", "2");
+    StoppedToolRun other(start.Path(), TheirInput(), {{"KORVANE_SHIM_STOP_AFTER_RENAME", "2"}}, kAfterItsResult);
     ASSERT_EQ(BlockYears(Data("x.res")).size(), 11u);
     ASSERT_FALSE(Exists(Data("x.frq")));
     int waits = 0;
@@ -139,10 +106,13 @@ TEST_F(CommitTurnRoadTest, TheWindowWaitsForKorvaneRunsCommitAndPutsAllItsFilesI
 // place, the ten years' run's.
 TEST_F(CommitTurnRoadTest, KorvaneRunWaitsForTheWindowsCommitAndPutsAllItsFilesInPlaceAfterIt) {
     const std::string theirs = TheirInput();
-    std::unique_ptr<StoppedRun> other;
+    std::unique_ptr<StoppedToolRun> other;
     SetCommitTurnHooks({{}, [&] {
-                            if (!other) other = std::make_unique<StoppedRun>(start.Path(), theirs,
-                                                                             "KORVANE_SHIM_STOP_AT_TAKEN", "2");
+                            if (!other) {
+                                other = std::make_unique<StoppedToolRun>(
+                                    start.Path(), theirs, std::map<std::string, std::string>{{"KORVANE_SHIM_STOP_AT_TAKEN", "2"}},
+                                    "when it finds the name's turn taken");
+                            }
                         }});
     OpenFiveYears();
     services.Answer({true});
@@ -163,7 +133,7 @@ TEST_F(CommitTurnRoadTest, KorvaneRunWaitsForTheWindowsCommitAndPutsAllItsFilesI
 // input is saved all the same. korvane-run's commit then ends whole.
 TEST_F(CommitTurnRoadTest, AWindowRunWhoseWaitRunsOutSaysSoAndPutsNothingInPlace) {
     RunOutputFiles.turnWait = std::chrono::milliseconds(1000);
-    StoppedRun other(start.Path(), TheirInput(), "KORVANE_SHIM_STOP_AFTER_RENAME", "2");
+    StoppedToolRun other(start.Path(), TheirInput(), {{"KORVANE_SHIM_STOP_AFTER_RENAME", "2"}}, kAfterItsResult);
     const std::string theirResult = Bytes(Data("x.res"));
     OpenFiveYears();
     services.messages.clear();

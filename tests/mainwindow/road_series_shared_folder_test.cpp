@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "tests/mainwindow/road_fixture.h"
+#include "tests/mainwindow/stopped_tool_run.h"
 #include "tests/support/held_process.h"
 #include "tests/support/temp_folder.h"
 
@@ -135,43 +136,12 @@ INSTANTIATE_TEST_SUITE_P(SharedFolder, BetweenTheYearsTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "WithoutLocks" : "WithLocks"; });
 
 // A korvane-run started from the window's start-up folder, stopped just
-// before its N-th rename (inside its commit from the second on); `Continue`
-// lets it go on, `Kill` ends it there. The stop
-// counts once waitpid has shown it: the shim's note comes just before it.
-class HeldRun {
+// before its N-th rename (inside its commit from the second on).
+class HeldRun : public StoppedToolRun {
 public:
-    HeldRun(const std::string& folder, const std::string& input, int renames) : what_("korvane-run " + input) {
-        ProgramStart start;
-        start.arguments = {(QCoreApplication::applicationDirPath() + "/../tools/korvane-run").toStdString(), input};
-        start.folder = folder;
-        start.environment = {{"LD_PRELOAD", KORVANE_LOCK_SHIM},
-                             {"KORVANE_SHIM_STOP_AT_RENAME", std::to_string(renames)},
-                             {"KORVANE_SHIM_STOP_NOTE", own_.File("note")}};
-        start.outFile = "/dev/null";
-        start.errFile = own_.File("err");
-        process_.Start(start);
-        EXPECT_TRUE(process_.WaitStopped(what_ + " to stop inside its commit"))
-            << "the run never reached its commit: " << Err();
-    }
-    HeldRun(const HeldRun&) = delete;
-    HeldRun& operator=(const HeldRun&) = delete;
-
-    void Continue() { EXPECT_TRUE(process_.Continue()) << what_ << " is not stopped"; }
-    void Kill() { process_.Kill(); }
-    int Finished() {
-        const int status = process_.Wait(what_ + " to end");
-        return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    std::string Err() const {
-        std::ifstream in(own_.File("err"), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    std::string what_;
-    ScratchFolder own_;    // its note and standard error, no other test's
-    HeldProcess process_;  // after own_: killed before its folder goes
+    HeldRun(const std::string& folder, const std::string& input, int renames)
+        : StoppedToolRun(folder, input, {{"KORVANE_SHIM_STOP_AT_RENAME", std::to_string(renames)}},
+                         "inside its commit") {}
 };
 
 // The window's Save/run, whole, while korvane-run from the same folder stands

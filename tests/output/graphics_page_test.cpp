@@ -17,29 +17,12 @@
 #include "tests/mainwindow/road_fixture.h"
 #include "tests/output/hostile_jpeg.h"
 #include "tests/support/libjpeg_pictures.h"
+#include "tests/support/not_root.h"
 #include "tests/support/screenshots.h"
 
 namespace {
 
 constexpr QRgb kBlue = 0xff0000ff;
-
-// For its lifetime the test acts as a user who is not root, whom a file's
-// permission bits hold: a test run as root takes nobody's user as its
-// effective one (and its own back afterwards); another runs as it is.
-class AsAUserWhoIsNotRoot {
-public:
-    AsAUserWhoIsNotRoot() : switched_(::geteuid() == 0 && ::seteuid(kNobody) == 0) {}
-    ~AsAUserWhoIsNotRoot() {
-        if (switched_ && ::seteuid(0) != 0) ADD_FAILURE() << "the test could not take its own user back";
-    }
-    AsAUserWhoIsNotRoot(const AsAUserWhoIsNotRoot&) = delete;
-    AsAUserWhoIsNotRoot& operator=(const AsAUserWhoIsNotRoot&) = delete;
-    bool Holds() const { return ::geteuid() != 0; }
-
-private:
-    static constexpr uid_t kNobody = 65534;
-    bool switched_;
-};
 
 class GraphicsPageTest : public RoadTest {
 protected:
@@ -436,8 +419,7 @@ TEST_F(GraphicsPageTest, APictureTheUserMayNotReadIsSaidToBeDeniedAndThePictureH
     namespace fs = std::filesystem;
     fs::permissions(Data("closed.bmp"), fs::perms::none);
     // The folders on the way stay open to the other user, as a user's own are to them.
-    fs::permissions(start.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                      fs::perms::others_read | fs::perms::others_exec);
+    AsAUserWhoIsNotRoot::OpenToOthers(start.Path());
     {
         const AsAUserWhoIsNotRoot user;
         ASSERT_TRUE(user.Holds()) << "this test cannot act as a user whom permissions hold";

@@ -2,6 +2,7 @@
 // output file (cancel, missing name, unreadable file, a large file), Close
 // output and the Symbols button.
 #include "tests/mainwindow/road_fixture.h"
+#include "tests/support/not_root.h"
 #include "tests/support/test_front_end.h"
 #include "tests/support/series_state_probe.h"
 
@@ -157,9 +158,14 @@ TEST_F(OutputPageTest, OpenOutputFileWithoutReadPermission) {
     const std::string closed = Data("closed.res");
     std::ofstream(closed) << "secret\r\n";
     std::filesystem::permissions(closed, std::filesystem::perms::none);
-    if (std::ifstream(closed).good()) GTEST_SKIP() << "permissions do not stop this user from reading";
+    AsAUserWhoIsNotRoot::OpenToOthers(start.Path());
     dialogs.Choose(closed);
-    MainForm->OutputOpen->trigger();
+    {
+        const AsAUserWhoIsNotRoot user;
+        ASSERT_TRUE(user.Holds()) << "this test cannot act as a user whom permissions hold";
+        ASSERT_FALSE(std::ifstream(closed).good()) << "permissions do not stop this user from reading";
+        MainForm->OutputOpen->trigger();
+    }
     EXPECT_EQ(Last(services.messages),
               "The file \"" + closed + "\"could not be opened. It may be damaged or in use by another program.");
     EXPECT_FALSE(Shown(MainForm->Output_Memo));

@@ -18,6 +18,7 @@
 #include "platform/files/text_file.h"
 #include "tests/support/change_time.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/not_root.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -264,15 +265,21 @@ TEST(AppendingWriter, TheWritersIdentityIsTheFileAsItLeftIt) {
 // A file its user may add to but not read (mode 0200) still takes the
 // series' addition: only the read-back is left out.
 TEST(AppendingWriter, AFileThatCanBeAddedToButNotReadTakesTheAddition) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind this user";
     TempFolder tmp;
     tmp.Write("out.txt", kEarlier);
     ASSERT_EQ(::chmod(tmp.File("out.txt").c_str(), 0200), 0);
+    ASSERT_TRUE(AsAUserWhoIsNotRoot::GiveToTheUser(tmp.File("out.txt")));
+    AsAUserWhoIsNotRoot::OpenToOthers(tmp.Path());
     FileIdentity recorded;
     ASSERT_TRUE(IdentityOfPath(tmp.File("out.txt"), recorded));
-    TextWriter w(tmp.File("out.txt"), TextWriter::Mode::Append, recorded);
-    w.WriteLine("added");
-    w.Close();
+    {
+        const AsAUserWhoIsNotRoot user;
+        ASSERT_TRUE(user.Holds()) << "this test cannot act as a user whom permissions hold";
+        ASSERT_FALSE(std::ifstream(tmp.File("out.txt")).good()) << "the file can be read";
+        TextWriter w(tmp.File("out.txt"), TextWriter::Mode::Append, recorded);
+        w.WriteLine("added");
+        w.Close();
+    }
     ASSERT_EQ(::chmod(tmp.File("out.txt").c_str(), 0600), 0);
     EXPECT_EQ(tmp.Read("out.txt"), kEarlier + "added\r\n");
 }
