@@ -1,9 +1,7 @@
 #include "run/model_run.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
 
 #include "dataset/datamod.h"
 #include "dataset/input_checks.h"
@@ -369,8 +367,7 @@ void TModelRun::ComputeAndCommit(const TModelCall& call) {
         RefuseChangedSeriesFile(e);
     } catch (const InOutError& e) {
         const bool unwritable = SeriesFileUnwritable(e);
-        std::error_code ignored;
-        const bool folder = unwritable && std::filesystem::is_directory(e.Path(), ignored);
+        const bool folder = unwritable && FolderExists(e.Path());
         undo();
         if (unwritable) RefuseUnwritableSeriesFile(e, folder);
         throw;

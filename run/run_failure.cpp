@@ -10,11 +10,6 @@
 
 namespace {
 
-bool IsFolder(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // Denied by the permissions, not by a file system mounted read-only.
 bool MayNotWrite(const std::string& path) {
     return ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM);
@@ -30,7 +25,7 @@ std::string FolderOf(const std::string& path) {
 
 // Why the file `path` was denied, with what to do; "" when none of these.
 std::string DeniedBecause(const std::string& path) {
-    if (IsFolder(path)) return "A folder stands under that name: remove or rename the folder to use that name again.";
+    if (FolderExists(path)) return "A folder stands under that name: remove or rename the folder to use that name again.";
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
     if (exists && MayNotWrite(path)) return "The file is read-only for this user: make it writable to use that name.";

@@ -22,6 +22,11 @@ bool FileExists(const std::string& path) {
     return !path.empty() && fs::is_regular_file(path, ec);
 }
 
+bool FolderExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(path, ec);
+}
+
 bool NothingNamed(const std::string& path) {
     std::error_code ec;
     return !path.empty() && fs::status(path, ec).type() == fs::file_type::not_found;

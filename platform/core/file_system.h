@@ -7,6 +7,7 @@
 std::string CurrentFolder();                         // absolute, without trailing '/'
 bool SetCurrentFolder(const std::string& folder);   // false when it cannot be entered
 bool FileExists(const std::string& path);            // a regular file (not a folder)
+bool FolderExists(const std::string& path);          // a folder (a link to one counts)
 // Nothing of that name: no file, no folder (a link that leads nowhere counts as
 // nothing). False when the answer is unknown, e.g. a folder that cannot be searched.
 bool NothingNamed(const std::string& path);

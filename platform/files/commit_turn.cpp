@@ -114,15 +114,9 @@ bool StillNamed(int fd, const std::string& path) {
 // name meanwhile is never removed but goes back. False when the file cannot
 // be moved (a folder this process may not change): it stays in the way.
 bool RemoveDeadHoldersFile(const std::string& lock, int fd) {
-    static unsigned long counter = 0;
     struct stat seen {};
     if (::fstat(fd, &seen) != 0) return false;
-    std::string tail(1, '.');
-    tail += std::to_string(::getpid());
-    tail += '-';
-    tail += std::to_string(++counter);
-    tail += ".tmp";
-    const std::string aside = NameBeside(lock, tail);
+    const std::string aside = TemporaryName(lock);
     // ENOENT: another taker was first.
     if (std::rename(lock.c_str(), aside.c_str()) != 0) return errno == ENOENT;
     struct stat moved {};

@@ -41,14 +41,14 @@ std::string TemporaryStem(const std::string& name, std::size_t tailLength) {
 
 // Temporary names (and the names of files moved aside) are told apart by the
 // process and a counter, so two programs writing into one folder never share one.
-std::string TemporaryName(const std::string& target, const char* end = kTemporaryEnd) {
+std::string PrivateName(const std::string& target, const char* end) {
     static unsigned long counter = 0;
     std::string tail(1, '.');
     tail += std::to_string(::getpid());
     tail += '-';
     tail += std::to_string(++counter);
     tail += end;
-    return FileFolder(target) + TemporaryStem(FileNamePart(target), tail.size()) + tail;
+    return NameBeside(target, tail);
 }
 
 // Reads the decimal number that ends at `end` in `s` (digits as std::to_string
@@ -89,27 +89,6 @@ bool LocksUnavailable(int err) {
     return err == ENOLCK || err == EOPNOTSUPP || err == ENOTSUP || err == EINVAL || err == EBADF;
 }
 
-// Puts the file `aside` under the name `path` while no file stands there;
-// false with errno EEXIST when one does.
-bool PutBackUnlessTaken(const std::string& aside, const std::string& path) {
-    if (::renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOTSUP) return false;
-    // Without the flag (an NFS client), a hard link takes a name only while it is free as well.
-    if (::link(aside.c_str(), path.c_str()) == 0) {
-        (void)::unlink(aside.c_str());
-        return true;
-    }
-    if (errno == EEXIST) return false;
-    // Neither (no hard links either): the name is looked at first, and a file
-    // landing in between is the one replaced.
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0) {
-        errno = EEXIST;
-        return false;
-    }
-    return std::rename(aside.c_str(), path.c_str()) == 0;
-}
-
 // Removes the temporary at `path` left by `owner`, when that process no
 // longer runs here and no open of the file holds it locked (a run on another
 // machine sharing the folder). Given `putBackAs`, the file is one moved aside
@@ -128,7 +107,7 @@ void RemoveWhenStale(const std::string& path, pid_t owner, const std::string* pu
     // Only the very file looked at, should its name have been taken meanwhile.
     if (unlocked && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::lstat(path.c_str(), &named) == 0 &&
         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
-        if (putBackAs == nullptr || (!PutBackUnlessTaken(path, *putBackAs) && errno == EEXIST)) {
+        if (putBackAs == nullptr || (!RenameUnlessTaken(path, *putBackAs) && errno == EEXIST)) {
             (void)::unlink(path.c_str());
         }
     }
@@ -152,7 +131,7 @@ OwnRemoval MoveAsideAndRemove(const std::string& target, int fd, const FileIdent
     // exclusive lock a stale file's remover takes.
     (void)::flock(fd, LOCK_SH | LOCK_NB);
     // Safe order: a crash at any step leaves another run's list under its name or aside, where the next run finds it.
-    const std::string aside = TemporaryName(target, kAsideEnd);
+    const std::string aside = PrivateName(target, kAsideEnd);
     if (std::rename(target.c_str(), aside.c_str()) != 0) {
         const int err = errno;
         ::close(fd);
@@ -172,13 +151,13 @@ OwnRemoval MoveAsideAndRemove(const std::string& target, int fd, const FileIdent
             removal = OwnRemoval::Removed;
         } else if (errno != ENOENT) {
             err = errno;
-            (void)PutBackUnlessTaken(aside, target);
+            (void)RenameUnlessTaken(aside, target);
             removal = OwnRemoval::Failed;
         }
         // ENOENT: another run's writer took it for a dead run's and put it
         // back, or gave it up to a newer list there; what stands under the
         // name now is left alone.
-    } else if (!PutBackUnlessTaken(aside, target) && errno == EEXIST) {
+    } else if (!RenameUnlessTaken(aside, target) && errno == EEXIST) {
         // Another program's file landed between the look and the move: it
         // goes back, unless a newer one has taken the name since, which then replaces it.
         (void)::unlink(aside.c_str());
@@ -328,4 +307,23 @@ std::string NameBeside(const std::string& target, const std::string& tail) {
     return FileFolder(target) + TemporaryStem(FileNamePart(target), tail.size()) + tail;
 }
 
-bool RenameUnlessTaken(const std::string& from, const std::string& to) { return PutBackUnlessTaken(from, to); }
+std::string TemporaryName(const std::string& target) { return PrivateName(target, kTemporaryEnd); }
+
+bool RenameUnlessTaken(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOTSUP) return false;
+    // Without the flag (an NFS client), a hard link takes a name only while it is free as well.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        (void)::unlink(from.c_str());
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    // Neither (no hard links either): the name is looked at first, and a file
+    // landing in between is the one replaced.
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}

@@ -77,6 +77,11 @@ OwnRemoval RemoveIfStillOwn(const std::string& path, const FileIdentity& own);
 // temporaries' names are when too long for a folder entry.
 std::string NameBeside(const std::string& target, const std::string& tail);
 
+// A name of this process's own beside `target`, "<name>.<pid>-<n>.tmp" (cut
+// as NameBeside cuts it), never given twice: a temporary's, as
+// RemoveStaleTemporaries knows them.
+std::string TemporaryName(const std::string& target);
+
 // Renames `from` to `to` while no file stands there; false with errno EEXIST
 // when one does. Without RENAME_NOREPLACE and without hard links (an NFS
 // client without them) the name is looked at first, and a file landing in

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <memory>
 
+#include "platform/core/file_system.h"
 #include "platform/files/file_replacement.h"
 
 namespace {
@@ -15,17 +16,6 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-bool IsFolder(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// No file stands under the name (deleted, or renamed away).
-bool NameLeadsNowhere(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
-}
 
 }  // namespace
 
@@ -50,7 +40,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 static bool ReadWhole(const std::string& path, std::string& text, int& err) {
-    if (IsFolder(path)) {
+    if (FolderExists(path)) {
         err = EACCES;
         return false;
     }
@@ -111,7 +101,7 @@ void TextWriter::Open(const std::string& path, Mode mode, const FileIdentity& ex
     path_ = path;
     target_.clear();
     written_ = {};
-    if (IsFolder(path)) Fail(EACCES);
+    if (FolderExists(path)) Fail(EACCES);
     switch (mode) {
         case Mode::Create:
             file_ = std::fopen(path.c_str(), "wb");
@@ -262,18 +252,19 @@ void TextWriter::AppendHeld() {
     // the addition; a name that leads nowhere now lost its file meanwhile.
     FileIdentity named;
     if (!IdentityOfPath(path_, named) || named.device != written_.device || named.inode != written_.inode) {
-        const bool gone = NameLeadsNowhere(path_);
+        const bool gone = NothingNamed(path_);
         TakeOutAddition(end, text.size());
         throw FileChangedError(path_, gone ? FileChangedError::Kind::GoneWhileWritten
                                            : FileChangedError::Kind::ReplacedWhileWritten);
     }
     // Cut or added to by another program around the write: the addition does
     // not follow the year before as the series left it.
-    if (written_.size != startLength_ + static_cast<long long>(text.size()) || end != written_.size) {
+    const auto refuseAsChanged = [&] {
         TakeOutAddition(end, text.size());
         written_ = {};  // the file is as another program left it, not the series
         throw FileChangedError(path_, FileChangedError::Kind::ChangedWhileWritten);
-    }
+    };
+    if (written_.size != startLength_ + static_cast<long long>(text.size()) || end != written_.size) refuseAsChanged();
     // Overwritten in place, at the same length, while it was written: the
     // addition no longer reads as written. Read after the identity was taken,
     // so that a change after the read moves the change time the next year
@@ -294,11 +285,7 @@ void TextWriter::AppendHeld() {
         if (n == 0) break;  // cut since
         done += static_cast<std::size_t>(n);
     }
-    if (done != back.size() || back != text) {
-        TakeOutAddition(end, text.size());
-        written_ = {};  // the file is as another program left it, not the series
-        throw FileChangedError(path_, FileChangedError::Kind::ChangedWhileWritten);
-    }
+    if (done != back.size() || back != text) refuseAsChanged();
 }
 
 void TextWriter::TakeOutAddition(long long end, std::size_t length) noexcept {

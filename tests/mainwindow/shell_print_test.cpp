@@ -196,10 +196,12 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Printing, ACommandThatCannotStartSaysSo) {
-    const PrintOutcome outcome = LpPrintService(QStringLiteral("/nonexistent/korvane-print")).PrintFile("/tmp/run.res");
+    TempFolder data;
+    const std::string file = data.File("run.res");
+    const PrintOutcome outcome = LpPrintService(QStringLiteral("/nonexistent/korvane-print")).PrintFile(file);
     EXPECT_FALSE(outcome.sent);
     EXPECT_EQ(outcome.message,
-              "The file \"/tmp/run.res\" could not be printed: the print command \"/nonexistent/korvane-print\" "
+              "The file \"" + file + "\" could not be printed: the print command \"/nonexistent/korvane-print\" "
               "could not be started.\nThe print command comes with the print system's client programs (on "
               "Debian, the package cups-client); once it is installed, Print again.");
 }
